@@ -1,0 +1,1 @@
+// Keeps a subsystem library whose folder has no sources yet buildable.

@@ -1,0 +1,20 @@
+// Stand-in for the options that belong to the data manager, which does not exist yet: its match-event sound
+// switches and the step that resizes every club's history lists when the options screen is saved. The
+// options table reads and writes these fields; they move into the data manager when it is built.
+#pragma once
+
+#include <functional>
+
+namespace zorbalo {
+
+struct DataManagerOptionsStandIn {
+    // While matchEventSound is off, every match event sounds one general notice.
+    static inline bool matchEventAudioNotification = true;
+    // Goals and injuries sound their own sounds, other events none.
+    static inline bool matchEventSound = true;
+    // Set by the data manager while it holds a club list: applies the history lengths to every club at once,
+    // so that a change of allListsMaxSize takes effect when the options screen is saved.
+    static inline std::function<void()> applyHistoryDataLength;
+};
+
+} // namespace zorbalo

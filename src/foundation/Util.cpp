@@ -1,0 +1,129 @@
+// Util's process-wide state, its shared random generator and its general helpers. The formats and
+// the checksum are in UtilFormat.cpp.
+#include "foundation/Util.h"
+
+#include <stdexcept>
+
+#include "platform/engine/Engine.h"
+#include "platform/random/Xoshiro.h"
+#include "platform/services/Clock.h"
+#include "platform/services/Device.h"
+
+namespace zorbalo {
+
+namespace {
+
+constexpr const char* kDefaultMoneyTemplate = "{1} {0}";
+constexpr const char* kDefaultMoneySymbol = "\xE2\x82\xAC"; // the euro sign
+
+// The one shared generator. It is seeded lazily so that an explicit seed given before the first draw
+// (the host's --seed) is the one that counts.
+struct SharedGenerator {
+    platform::Xoshiro256 generator;
+    bool seeded = false;
+};
+
+SharedGenerator& Shared() {
+    static SharedGenerator shared;
+    return shared;
+}
+
+platform::Xoshiro256& Generator() {
+    SharedGenerator& shared = Shared();
+    if (!shared.seeded) {
+        shared.generator.Seed(platform::TickCountMilliseconds());
+        shared.seeded = true;
+    }
+    return shared.generator;
+}
+
+bool IsWhiteSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+} // namespace
+
+std::string Util::moneyStringTemplate = kDefaultMoneyTemplate;
+std::string Util::moneySymbol = kDefaultMoneySymbol;
+
+void Util::SeedRandom(uint64_t seed) {
+    Shared().generator.Seed(seed);
+    Shared().seeded = true;
+}
+
+void Util::ResetState(uint64_t seed) {
+    SeedRandom(seed);
+    moneyStringTemplate = kDefaultMoneyTemplate;
+    moneySymbol = kDefaultMoneySymbol;
+}
+
+double Util::GetRandomDouble() { return Generator().NextDouble(); }
+
+int Util::GetRandomInt(int maxValue) {
+    if (maxValue < 0) throw std::invalid_argument("Util::GetRandomInt: negative bound");
+    return static_cast<int>(GetRandomDouble() * maxValue);
+}
+
+int Util::GetRandomInt(int minValue, int maxValue) {
+    if (minValue > maxValue) throw std::invalid_argument("Util::GetRandomInt: minValue above maxValue");
+    // The range may exceed int (e.g. INT_MIN to INT_MAX); the product is below it, so the sum fits.
+    const int64_t range = static_cast<int64_t>(maxValue) - minValue;
+    return static_cast<int>(minValue + static_cast<int64_t>(GetRandomDouble() * static_cast<double>(range)));
+}
+
+double Util::Clamp(double x, double minValue, double maxValue) {
+    if (x < minValue) return minValue;
+    if (x > maxValue) return maxValue;
+    return x;
+}
+
+int64_t Util::Clamp(int64_t x, int64_t minValue, int64_t maxValue) {
+    if (x < minValue) return minValue;
+    if (x > maxValue) return maxValue;
+    return x;
+}
+
+int Util::Clamp(int x, int minValue, int maxValue) {
+    return static_cast<int>(Clamp(static_cast<int64_t>(x), static_cast<int64_t>(minValue), static_cast<int64_t>(maxValue)));
+}
+
+int Util::SumOfArrayOfInt(std::span<const int> values) {
+    uint32_t sum = 0;
+    for (int v : values) sum += static_cast<uint32_t>(v);
+    return static_cast<int32_t>(sum);
+}
+
+void Util::InitArray(std::span<int> values, int value) {
+    for (int& v : values) v = value;
+}
+
+std::string Util::StringInArray(std::span<const std::string> stringArray, int index,
+                                std::string_view defaultValue) {
+    if (index < 0) throw std::invalid_argument("Util::StringInArray: negative index");
+    if (static_cast<size_t>(index) >= stringArray.size()) return std::string(defaultValue);
+    std::string_view s = stringArray[static_cast<size_t>(index)];
+    while (!s.empty() && IsWhiteSpace(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsWhiteSpace(s.back())) s.remove_suffix(1);
+    return std::string(s);
+}
+
+platform::Task Util::Wait(float duration) { co_await platform::Seconds{duration}; }
+
+std::string Util::CurrentTimeString() {
+    const auto now = platform::CurrentUtcTimeOfDay();
+    return fmt::format("{:02}:{:02}:{:02}.{:03}", now.hour, now.minute, now.second, now.millisecond);
+}
+
+void Util::QuitApplication() { platform::Engine::RequestQuit(); }
+
+bool Util::OpenURL(const std::string& url) { return platform::OpenURL(url); }
+
+ScreenOrientation Util::GetPerceivedOrientation() {
+    return GetPerceivedOrientation(platform::Screen::width, platform::Screen::height);
+}
+
+ScreenOrientation Util::GetPerceivedOrientation(int width, int height) {
+    return width > height ? ScreenOrientation::Landscape : ScreenOrientation::Portrait;
+}
+
+} // namespace zorbalo

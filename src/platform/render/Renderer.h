@@ -1,0 +1,47 @@
+// Draws the scene tree with SDL2: every top-level canvas (Canvas.h) in draw order, and in it every object
+// active in the hierarchy, the object's own images and texts (in the order they were added) before its
+// children, children in child order. Objects outside any canvas are not drawn.
+//
+// Textures of sprites are made on first use in the attached renderer; a text is rasterised only when what it
+// shows changes (its string, font, pixel size, colour, alignment or rectangle size), and its texture is kept
+// until then or until its object is freed. A window draws every frame; a headless run draws only when asked
+// (RequestDraw, SavePicture), so long runs are bound by the game's work, not by drawing.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "platform/ui/UiColor.h"
+
+struct SDL_Renderer;
+
+namespace zorbalo::platform {
+
+class Renderer {
+public:
+    // Draws into `renderer` from now on (nullptr detaches). The textures made for the previous renderer are
+    // freed first, so detach before destroying an SDL renderer.
+    static void Attach(SDL_Renderer* renderer);
+    static SDL_Renderer* Attached();
+
+    // Draws the scene as it is now and shows it.
+    static void DrawFrame();
+    // Draws the scene as it is now, reads the pixels back and writes them as a PNG (a JPEG for a ".jpg" or
+    // ".jpeg" path) through a temporary file renamed over the target. False when nothing is attached or the
+    // file cannot be written (logged).
+    static bool SavePicture(const std::filesystem::path& path);
+
+    // Asks for a frame to be drawn: a headless host draws after the game frame in which a request was made.
+    static void RequestDraw();
+    // Whether a draw was asked for since the last one; clears the request.
+    static bool TakeDrawRequest();
+
+    // The colour of the drawable area outside the canvases' pictures.
+    static inline UiColor clearColor{12 / 255.0f, 40 / 255.0f, 24 / 255.0f, 1.0f};
+
+    // How many times a text was rasterised since the start, and how many rasterised texts are kept now.
+    static int64_t TextRasterisations();
+    static int CachedTextCount();
+};
+
+} // namespace zorbalo::platform

@@ -1,0 +1,41 @@
+// Clock readings through <chrono>; local time through localtime_r, which follows TZ.
+#include "platform/services/Clock.h"
+
+#include <ctime>
+
+namespace zorbalo::platform {
+
+UtcTimeOfDay CurrentUtcTimeOfDay() {
+    return UtcTimeOfDayAt(std::chrono::system_clock::now());
+}
+
+UtcTimeOfDay UtcTimeOfDayAt(std::chrono::system_clock::time_point when) {
+    using namespace std::chrono;
+    // floor, not a cast: a time before 1970 still lands on the right time of its day.
+    const auto sinceMidnight = floor<milliseconds>(when) - floor<days>(when);
+    const hh_mm_ss<milliseconds> parts(sinceMidnight);
+    return UtcTimeOfDay{static_cast<int>(parts.hours().count()), static_cast<int>(parts.minutes().count()),
+                        static_cast<int>(parts.seconds().count()),
+                        static_cast<int>(parts.subseconds().count())};
+}
+
+uint64_t TickCountMilliseconds() {
+    using namespace std::chrono;
+    const auto ms = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    return static_cast<uint64_t>(ms);
+}
+
+std::string LocalDateTimeFileStamp() {
+    return LocalDateTimeFileStamp(std::chrono::system_clock::now());
+}
+
+std::string LocalDateTimeFileStamp(std::chrono::system_clock::time_point when) {
+    const std::time_t t = std::chrono::system_clock::to_time_t(when);
+    std::tm local{};
+    if (::localtime_r(&t, &local) == nullptr) return "0000-00-00_00-00-00";
+    char text[32];
+    const size_t n = std::strftime(text, sizeof text, "%Y-%m-%d_%H-%M-%S", &local);
+    return std::string(text, n);
+}
+
+} // namespace zorbalo::platform

@@ -1,0 +1,123 @@
+// The data folder is checked for writing at start-up with a probe file, so that a read-only or full folder
+// is reported once, clearly, rather than as a failed save much later.
+#include "platform/storage/DataFolder.h"
+
+#include <limits>
+#include <string>
+#include <system_error>
+
+#include <SDL.h>
+
+#include "platform/log/Log.h"
+#include "platform/storage/AtomicFile.h"
+
+namespace zorbalo::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path& CurrentPath() {
+    static fs::path path;
+    return path;
+}
+
+bool IsOurTemporaryFile(const fs::directory_entry& entry) {
+    std::error_code ec;
+    const std::string name = entry.path().filename().string();
+    return entry.symlink_status(ec).type() == fs::file_type::regular &&
+           name.ends_with(TEMPORARY_FILE_EXTENSION);
+}
+
+// Visits the entries of one folder; errors are logged and end the walk of that folder only.
+template <class Visit> void ForEachEntry(const fs::path& folder, Visit visit) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        visit(*it);
+    if (ec) Log::Warningf("Could not list folder {}: {}", folder.string(), ec.message());
+}
+
+} // namespace
+
+bool DataFolder::Init(std::optional<fs::path> dir) {
+    CurrentPath().clear();
+    fs::path folder;
+    if (dir) {
+        if (dir->empty()) {
+            Log::Error("The data folder given is an empty path");
+            return false;
+        }
+        std::error_code ec;
+        fs::create_directories(*dir, ec);
+        if (ec || !fs::is_directory(*dir, ec)) {
+            Log::Errorf("The data folder {} could not be created: {}", dir->string(),
+                        ec ? ec.message() : std::string("something else is in its place"));
+            return false;
+        }
+        folder = fs::absolute(*dir, ec);
+        if (ec) folder = *dir;
+    } else {
+        char* pref = SDL_GetPrefPath("Zorbalo", "Zorbalo");
+        if (pref == nullptr) {
+            Log::Errorf("The per-user data folder could not be created: {}", SDL_GetError());
+            return false;
+        }
+        folder = pref;
+        SDL_free(pref);
+    }
+
+    // The probe carries our temporary ending, so a crash right here leaves nothing that start-up keeps.
+    std::string why;
+    const fs::path probe = folder / (".write-probe" + std::string(TEMPORARY_FILE_EXTENSION));
+    if (!WriteFileAtomically(probe, "probe", &why)) {
+        Log::Errorf("The data folder {} cannot be written. {}", folder.string(), why);
+        return false;
+    }
+    std::error_code ec;
+    if (!fs::remove(probe, ec) || ec) {
+        Log::Errorf("The data folder {} does not let files be removed: {}", folder.string(), ec.message());
+        return false;
+    }
+    CurrentPath() = folder;
+    return true;
+}
+
+const fs::path& DataFolder::Path() {
+    return CurrentPath();
+}
+
+int64_t DataFolder::FreeSpaceBytes() {
+    if (Path().empty()) return -1;
+    std::error_code ec;
+    const fs::space_info info = fs::space(Path(), ec);
+    if (ec || info.available == static_cast<std::uintmax_t>(-1)) return -1;
+    if (info.available > static_cast<std::uintmax_t>(std::numeric_limits<int64_t>::max()))
+        return std::numeric_limits<int64_t>::max();
+    return static_cast<int64_t>(info.available);
+}
+
+int DataFolder::RemoveStaleTemporaryFiles() {
+    if (Path().empty()) return 0;
+    int removed = 0;
+    auto removeIfOurs = [&](const fs::directory_entry& entry) {
+        if (!IsOurTemporaryFile(entry)) return;
+        std::error_code ec;
+        if (fs::remove(entry.path(), ec)) {
+            ++removed;
+            Log::Debugf("Removed stale temporary file {}", entry.path().string());
+        } else if (ec) {
+            Log::Warningf("Could not remove stale temporary file {}: {}", entry.path().string(),
+                          ec.message());
+        }
+    };
+    ForEachEntry(Path(), [&](const fs::directory_entry& entry) {
+        std::error_code ec;
+        // A linked folder may be anywhere on the disk: only real subfolders are ours to clean.
+        if (entry.symlink_status(ec).type() == fs::file_type::directory)
+            ForEachEntry(entry.path(), removeIfOurs);
+        else
+            removeIfOurs(entry);
+    });
+    return removed;
+}
+
+} // namespace zorbalo::platform

@@ -1,0 +1,26 @@
+// The persistent data folder: preferences, logs and saved games live here. It is SDL's per-user folder, or
+// the folder given with --data-dir.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+namespace zorbalo::platform {
+
+class DataFolder {
+public:
+    // Uses `dir` (created with its parents when missing) or, without one, SDL's per-user folder. False, with
+    // the reason logged, when the folder cannot be created or written; Path() is then empty.
+    static bool Init(std::optional<std::filesystem::path> dir);
+
+    static const std::filesystem::path& Path();
+
+    // Bytes free for us on the folder's file system; -1 when that cannot be read or there is no folder.
+    static int64_t FreeSpaceBytes();
+
+    // Removes the "*.zortmp" files a crash left in the folder and in its direct subfolders; returns how many.
+    static int RemoveStaleTemporaryFiles();
+};
+
+} // namespace zorbalo::platform

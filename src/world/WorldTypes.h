@@ -1,0 +1,60 @@
+// The enumerations that clubs, matches, calendars and the data manager share. They live here rather than in
+// DataManager.h so that a club or a calendar can name them without pulling in the whole world; DataManager
+// re-exports the four that are its own (DataManager::CompetitionType and so on). The numbers are stored in
+// saved games and turned into translation keys by name, so neither ever changes.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace zorbalo {
+
+// Indexes the cup entry lists and the first two best-striker lists, so the cups come first.
+enum class CompetitionType : int32_t { NationalCup = 0, InternationalCup = 1, League = 2, None = 3 };
+
+enum class DivisionType : int32_t { Main = 0, Regional = 1, International = 2 };
+
+// A club's state in one cup.
+enum class IsInCup : int32_t { Playing = 0, SkipNext = 1, Eliminated = 2, NotPresent = 3 };
+
+// The results of reading the names file.
+enum class FileStatus : int32_t {
+    OK = 0,
+    Error = 1,
+    EndOfFile = 2,
+    WrongVersion = 3,
+    PathNotFound = 4,
+    WrongFileHeader = 5,
+    WrongFileType = 6,
+};
+
+enum class MatchType : int32_t { League = 0, CupFirstLeg = 1, CupSecondLeg = 2, CupSingleLeg = 3 };
+
+enum class MatchEventType : int32_t {
+    DisallowedGoal = 0,
+    Goal = 1,
+    RedCard = 2,
+    YellowCard = 3,
+    SecondYellowCard = 4,
+    Injury = 5,
+    PenaltyGoalInMatch = 6,
+    PenaltyGoalShootout = 7,
+    PenaltyDefended = 8,
+    PenaltySide = 9,
+    PenaltyOver = 10,
+    PenaltyPost = 11,
+    PenaltyPlayer = 12,
+    PlayerOut = 13,
+    PlayerIn = 14,
+};
+
+// The value names as they appear in logs and, upper-cased, in translation keys. A number outside the
+// enumeration (it can only come from a damaged saved game) gives "".
+std::string_view EnumName(CompetitionType value);
+std::string_view EnumName(DivisionType value);
+std::string_view EnumName(IsInCup value);
+std::string_view EnumName(FileStatus value);
+std::string_view EnumName(MatchType value);
+std::string_view EnumName(MatchEventType value);
+
+} // namespace zorbalo

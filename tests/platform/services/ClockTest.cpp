@@ -1,0 +1,77 @@
+// Clock readings: the UTC time of day split correctly (also before 1970), a tick count that only moves on,
+// and the local file stamp in the time zone TZ names.
+#include "platform/services/Clock.h"
+
+#include <ctime>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "platform/services/EnvOverride.h"
+
+using namespace zorbalo::platform;
+using namespace std::chrono;
+using zorbalo::platform::testing::EnvOverride;
+
+namespace {
+
+system_clock::time_point AtMilliseconds(int64_t ms) {
+    return system_clock::time_point(milliseconds(ms));
+}
+
+// 2024-02-29 13:05:09.123 UTC
+constexpr int64_t LEAP_DAY_MS = 1709211909123;
+
+} // namespace
+
+TEST(Clock, UtcTimeOfDaySplitsTheClock) {
+    struct Case {
+        int64_t ms;
+        int hour, minute, second, millisecond;
+    };
+    for (const Case& c : {Case{0, 0, 0, 0, 0}, Case{LEAP_DAY_MS, 13, 5, 9, 123}, Case{-1, 23, 59, 59, 999},
+                          Case{86'399'999, 23, 59, 59, 999}}) {
+        SCOPED_TRACE(c.ms);
+        const UtcTimeOfDay t = UtcTimeOfDayAt(AtMilliseconds(c.ms));
+        EXPECT_EQ(t.hour, c.hour);
+        EXPECT_EQ(t.minute, c.minute);
+        EXPECT_EQ(t.second, c.second);
+        EXPECT_EQ(t.millisecond, c.millisecond);
+    }
+}
+
+TEST(Clock, CurrentUtcTimeOfDayFollowsTheSystemClock) {
+    const std::time_t before = std::time(nullptr);
+    const UtcTimeOfDay now = CurrentUtcTimeOfDay();
+    std::tm utc{};
+    ASSERT_NE(::gmtime_r(&before, &utc), nullptr);
+    const int expected = utc.tm_hour * 3600 + utc.tm_min * 60 + utc.tm_sec;
+    const int got = now.hour * 3600 + now.minute * 60 + now.second;
+    EXPECT_LE((got - expected + 86400) % 86400, 2);
+}
+
+TEST(Clock, TickCountOnlyMovesOn) {
+    const uint64_t first = TickCountMilliseconds();
+    std::this_thread::sleep_for(milliseconds(25));
+    const uint64_t second = TickCountMilliseconds();
+    EXPECT_GE(second - first, 25u);
+    EXPECT_LT(second - first, 10'000u);
+}
+
+TEST(Clock, FileStampIsInLocalTime) {
+    {
+        EnvOverride env;
+        struct Case {
+            const char* zone;
+            const char* stamp;
+        };
+        for (const Case& c :
+             {Case{"UTC0", "2024-02-29_13-05-09"}, Case{"<+0530>-5:30", "2024-02-29_18-35-09"},
+              Case{"<-14>14", "2024-02-28_23-05-09"}}) {
+            env.Set("TZ", c.zone);
+            ::tzset();
+            EXPECT_EQ(LocalDateTimeFileStamp(AtMilliseconds(LEAP_DAY_MS)), c.stamp) << c.zone;
+        }
+    }
+    ::tzset(); // the old TZ is back
+}

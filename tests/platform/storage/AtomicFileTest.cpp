@@ -1,0 +1,87 @@
+// Atomic writes replace the whole file or nothing, and never leave a temporary file behind.
+#include "platform/storage/AtomicFile.h"
+
+#include <csignal>
+#include <fstream>
+
+#include <sys/resource.h>
+
+#include <gtest/gtest.h>
+
+#include "platform/storage/TempFolder.h"
+
+using namespace zorbalo::platform;
+using zorbalo::platform::testing::FileNames;
+using zorbalo::platform::testing::TempFolder;
+
+namespace {
+
+void WritePlain(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+} // namespace
+
+TEST(AtomicFile, ReplacesTheTargetWithExactlyTheNewBytes) {
+    TempFolder dir;
+    const auto target = dir / "save.dat";
+    const std::string binary("a\0b\xff\n\r", 6);
+    ASSERT_TRUE(WriteFileAtomically(target, std::string(100000, 'x')));
+    ASSERT_TRUE(WriteFileAtomically(target, binary));
+    EXPECT_EQ(ReadWholeFile(target), binary);
+    ASSERT_TRUE(WriteFileAtomically(target, ""));
+    EXPECT_EQ(ReadWholeFile(target), "");
+    EXPECT_EQ(FileNames(dir.Path()), std::vector<std::string>{"save.dat"});
+}
+
+TEST(AtomicFile, FailedWritesLeaveNoTemporaryFile) {
+    TempFolder dir;
+    WritePlain(dir / "plain", "x");
+    std::filesystem::create_directories(dir / "folder" / "inside");
+    const std::vector<std::string> before = FileNames(dir.Path());
+    struct Case {
+        const char* what;
+        std::filesystem::path target;
+    };
+    for (const Case& c :
+         {Case{"target is a folder", dir / "folder"}, Case{"folder missing", dir / "missing" / "save.dat"},
+          Case{"folder is a file", dir / "plain" / "save.dat"}, Case{"no file name", dir / ""}}) {
+        SCOPED_TRACE(c.what);
+        std::string error;
+        EXPECT_FALSE(WriteFileAtomically(c.target, "new", &error));
+        EXPECT_NE(error.find("Could not write"), std::string::npos) << error;
+        EXPECT_EQ(FileNames(dir.Path()), before);
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "folder" / "inside"));
+}
+
+// A file size limit makes the write fail halfway, as a full disk would; root ignores permissions, so this is
+// how a test makes writing into a folder fail where the old target exists.
+TEST(AtomicFile, WriteFailingHalfwayKeepsTheOldTarget) {
+    TempFolder dir;
+    const auto target = dir / "prefs.json";
+    WritePlain(target, "old contents");
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::string error;
+    const bool written = WriteFileAtomically(target, std::string(8192, 'n'), &error);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldSignal);
+
+    EXPECT_FALSE(written);
+    EXPECT_NE(error.find("prefs.json"), std::string::npos) << error;
+    EXPECT_EQ(ReadWholeFile(target), "old contents");
+    EXPECT_EQ(FileNames(dir.Path()), std::vector<std::string>{"prefs.json"});
+}
+
+TEST(AtomicFile, ReadingWhatIsNotAFileGivesNothing) {
+    TempFolder dir;
+    std::string error;
+    EXPECT_EQ(ReadWholeFile(dir / "missing", &error), std::nullopt);
+    EXPECT_NE(error.find("missing"), std::string::npos) << error;
+    EXPECT_EQ(ReadWholeFile(dir.Path()), std::nullopt);
+}
