@@ -54,10 +54,18 @@ void CutCells(std::string_view line, bool dropEmpty, std::vector<std::string_vie
 // "\n" written in a text (backslash, n) is a line break.
 void ExpandLineBreaks(std::string& text) {
     size_t at = text.find("\\n");
-    while (at != std::string::npos) {
-        text.replace(at, 2, "\n");
-        at = text.find("\\n", at + 1);
+    if (at == std::string::npos) return;
+    // Compacted in place: each pair becomes one character, so the write position never passes the read one.
+    size_t write = at;
+    for (size_t read = at; read < text.size(); ++read) {
+        if (text[read] == '\\' && read + 1 < text.size() && text[read + 1] == 'n') {
+            text[write++] = '\n';
+            ++read;
+        } else {
+            text[write++] = text[read];
+        }
     }
+    text.resize(write);
 }
 
 const ZorParameterPermissions kActiveLanguagePermissions[] = {

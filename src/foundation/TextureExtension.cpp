@@ -25,6 +25,10 @@ Color32 To32(const Color& c) {
 // One pass over the region that `belongs` accepts; `fill` marks a pixel done.
 template <class Belongs, class Fill>
 void ScanFill(int width, int height, int startX, int startY, Belongs belongs, Fill fill) {
+    // The left half of a row's scan starts beside its seed even when the seed itself was not filled; for
+    // the start that would fill from a pixel outside the region, so a start outside it fills nothing.
+    if (!belongs(static_cast<size_t>(startY) * static_cast<size_t>(width) + static_cast<size_t>(startX)))
+        return;
     std::queue<TextureExtension::Point> seeds;
     seeds.emplace(startX, startY);
     auto fillAt = [&](int x, int y) -> bool {

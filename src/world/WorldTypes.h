@@ -6,8 +6,11 @@
 
 #include <cstdint>
 #include <string_view>
+#include <variant>
 
 namespace zorbalo {
+
+class ZorObject;
 
 // Indexes the cup entry lists and the first two best-striker lists, so the cups come first.
 enum class CompetitionType : int32_t { NationalCup = 0, InternationalCup = 1, League = 2, None = 3 };
@@ -48,6 +51,35 @@ enum class MatchEventType : int32_t {
     PlayerIn = 14,
 };
 
+// The kinds of a coach's career event. The numbers matter: ranges of them decide what enters a coach's
+// history and what is announced. Stand-in home until the career events are built: Coach::CoachEvent will
+// name this type as its own (the prize and ranking tables of the data manager read it today).
+enum class CoachEventType : int32_t {
+    Started = 0,
+    Hired = 1,
+    Fired = 2,
+    Invited = 3,
+    Resigned = 4,
+    DivisionUp = 5,
+    DivisionDown = 6,
+    LeagueWon = 7,
+    LeagueSecond = 8,
+    LeagueThird = 9,
+    CupWon = 10,
+    BestStriker = 11,
+    HomeWin = 12,
+    HomeDraw = 13,
+    HomeLost = 14,
+    AwayWin = 15,
+    AwayDraw = 16,
+    AwayLost = 17,
+};
+
+// One argument of a career event as the event is raised: a competition, a division type, a number, or a
+// saved object (a club, a division, a player). The object is not owned: a club owns its coach, so an event
+// that owned the club would keep both alive for ever.
+using CoachEventParameter = std::variant<CompetitionType, DivisionType, int32_t, const ZorObject*>;
+
 // The value names as they appear in logs and, upper-cased, in translation keys. A number outside the
 // enumeration (it can only come from a damaged saved game) gives "".
 std::string_view EnumName(CompetitionType value);
@@ -56,5 +88,6 @@ std::string_view EnumName(IsInCup value);
 std::string_view EnumName(FileStatus value);
 std::string_view EnumName(MatchType value);
 std::string_view EnumName(MatchEventType value);
+std::string_view EnumName(CoachEventType value);
 
 } // namespace zorbalo

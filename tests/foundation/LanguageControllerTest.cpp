@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/OptionsFixture.h"
+#include "foundation/TranslateText.h"
 #include "platform/storage/TempFolder.h"
 
 namespace zorbalo {
@@ -227,6 +228,21 @@ TEST_F(LanguageControllerTest, AChangeOfLanguageReachesEveryTextAndTheMoneyTexts
         EXPECT_EQ(Util::MoneyString(1234), e.money) << e.language;
         EXPECT_EQ(Prefs::GetString("activeLanguage"), e.language);
     }
+}
+
+TEST_F(LanguageControllerTest, SceneLabelsAreTranslatedOnceWhenTheSceneIsBuilt) {
+    LanguageController* controller = WithLanguage("KEY;EN;ES\nTITLE;Title;T\xC3\xADtulo\nBACK;Back;Volver\n", "ES");
+    platform::GameObject* scene = platform::GameObject::Create("Menu");
+    auto* byKey = platform::GameObject::Create("Title", scene)->AddComponent<platform::Text>();
+    auto* byOwnText = platform::GameObject::Create("Back", scene)->AddComponent<platform::Text>();
+    byKey->text = "placeholder";
+    byOwnText->text = "ID:BACK";
+    scene->AddComponent<TranslateText>(std::vector<TranslateText::Texts>{{byKey, "TITLE"}, {byOwnText, ""}});
+    EXPECT_EQ(byKey->text, "T\xC3\xADtulo");
+    EXPECT_EQ(byOwnText->text, "Volver");
+    // Such labels stay in the language they were built in.
+    controller->SetLanguage("EN");
+    EXPECT_EQ(byOwnText->text, "Volver");
 }
 
 TEST_F(LanguageControllerTest, EveryLanguageOfTheShippedTableLoadsCleanly) {

@@ -180,7 +180,9 @@ TEST_F(OptionsEngineTest, CreateParameterAddsOneRowOfTheRightType) {
             EXPECT_EQ(row->minIntValue, 1);
             EXPECT_EQ(row->maxIntValue, 50);
         }
-        if (c.type == T::String) EXPECT_EQ(row->alignment, TextAlignment::MiddleRight);
+        if (c.type == T::String) {
+            EXPECT_EQ(row->alignment, TextAlignment::MiddleRight);
+        }
     }
 
     // Nothing without a list, a label or the permission to be shown.

@@ -11,8 +11,8 @@ namespace zorbalo::platform {
 CanvasMapping Canvas::MappingFor(int pixelWidth, int pixelHeight) const {
     const float pw = static_cast<float>(pixelWidth);
     const float ph = static_cast<float>(pixelHeight);
-    float rw = referenceResolution.width;
-    float rh = referenceResolution.height;
+    const float rw = referenceResolution.width;
+    const float rh = referenceResolution.height;
     CanvasMapping m;
     if (!(rw > 0 && rh > 0) || pw <= 0 || ph <= 0) {
         m.width = pw > 0 ? pw : std::max(rw, 0.0f);

@@ -9,6 +9,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/random/Random.h"
 
 using namespace zorbalo::platform;
 namespace fs = std::filesystem;
@@ -92,5 +93,22 @@ TEST(GameHost, UnwritableDataFolderEndsWithAnError) {
     options.frames = 1;
     options.dataDir = dir / "file" / "data";
     EXPECT_NE(GameHost::Run(options, "Nowhere"), 0);
+    fs::remove_all(dir);
+}
+
+TEST(GameHost, SeedGivesTheEnginesDrawsTheirSequence) {
+    const fs::path dir = TempFolder("seed");
+    Engine::RegisterScene("HostSeedScene", [] { GameObject::Create("Empty"); });
+    HostOptions options;
+    options.headless = true;
+    options.frames = 2;
+    options.dataDir = dir;
+    options.seed = 1234;
+    ASSERT_EQ(GameHost::Run(options, "HostSeedScene"), 0);
+    const float first = Random::value();
+    const int second = Random::Range(0, 1000);
+    Random::Seed(1234);
+    EXPECT_EQ(Random::value(), first);
+    EXPECT_EQ(Random::Range(0, 1000), second);
     fs::remove_all(dir);
 }

@@ -63,6 +63,9 @@ void ExpectNear(Color32 actual, Color32 expected, int tolerance, const char* wha
 class RendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The window's own framebuffer: without this hint SDL backs a software renderer's window with a GL
+        // texture, which starts the system's GL driver (slow, and it leaks when unloaded).
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
         window = SDL_CreateWindow("test", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN);
         ASSERT_TRUE(window) << SDL_GetError();

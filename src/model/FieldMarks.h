@@ -1,0 +1,18 @@
+// Marks for the one Fields list of a saved class. Every field is listed there in declaration order, also
+// the ones the saved game leaves out, so that the list stays the whole picture of the class; a mark tells
+// the visitors what to do with such a field:
+//   v("division", division, notStored)      -- never written, never read (rebuilt after a load);
+//   v("buyPlayerConfirmedNextAction", f, writtenAsNone)  -- written as an empty reference, read back as none.
+// A visitor that ignores marks simply declares `template <class T, class... Mark> void operator()(
+// std::string_view, T&, Mark...)`.
+#pragma once
+
+namespace zorbalo {
+
+struct NotStoredMark {};
+struct WrittenAsNoneMark {};
+
+inline constexpr NotStoredMark notStored{};
+inline constexpr WrittenAsNoneMark writtenAsNone{};
+
+} // namespace zorbalo

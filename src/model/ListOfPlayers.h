@@ -1,0 +1,89 @@
+// The ordered list of players behind every set of players of the game: the world's lists, a club's squad,
+// line-ups, best-striker lists, search results. Only a club's own squad has an owning club; adding to or
+// removing from that one runs the club's squad bookkeeping. Also the transfer-market search and the sorts.
+#pragma once
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "foundation/ZorList.h"
+#include "model/Coach.h"
+#include "model/ModelTypes.h"
+#include "model/Player.h"
+
+namespace zorbalo {
+
+class Team;
+
+class ListOfPlayers : public ZorListOf<Player> {
+public:
+    using Item = ZorList::Item;
+
+    ListOfPlayers() = default;
+    // Copies never have an owner.
+    ListOfPlayers(const ListOfPlayers& other);
+    ListOfPlayers& operator=(const ListOfPlayers& other);
+    explicit ListOfPlayers(const std::vector<Item>& other);
+    // A copy in order, skipping unavailable players when onlyAvailable, stopping at maxSize (0: no limit).
+    ListOfPlayers(const ListOfPlayers& other, int maxSize, bool onlyAvailable);
+
+    zorbalo::Team* MyTeam() const { return myTeam; }
+    void SetMyTeam(zorbalo::Team* team) { myTeam = team; }
+
+    // With an owner: adding a player who is already in the list, or removing one who is not, changes
+    // nothing and logs a warning; otherwise the club is told after the change.
+    void Add(Item item) override;
+    void Insert(int index, Item item) override;
+    using ZorList::Remove;
+    bool Remove(const ZorObject* item) override;
+    void RemoveAt(int index) override;
+    // With an owner the club is told about every player first.
+    void Clear() override;
+
+    // None outside the list.
+    std::shared_ptr<zorbalo::Player> Player(int index) const;
+
+    std::shared_ptr<zorbalo::Player> FindPlayerByDBPlayerID(int id) const;
+    std::shared_ptr<zorbalo::Player> FindPlayerByID(int id) const;
+    std::shared_ptr<zorbalo::Player> GetFirstPlayerByPosition(PlayerPosition position) const;
+    ListOfPlayers GetPlayersByPosition(PlayerPosition position) const;
+    // The transfer market: the first maxSize players in list order that pass every test of the search.
+    ListOfPlayers GetPlayersBySearch(const Coach::PlayerSearchOptions& searchOptions, const zorbalo::Team* excludeTeam,
+                                     int maxSize) const;
+    // The uniform pick is ZorList::GetRandomItem() (typed: RandomItem()); this is the weighted one.
+    using ZorList::GetRandomItem;
+    std::shared_ptr<zorbalo::Player> GetRandomItem(PlayerWeightCriteria weightCriteria) const;
+    std::shared_ptr<zorbalo::Player> GetPlayer(std::string_view preferredNac) const;
+
+    // Hooks over every player in list order.
+    void BeginSeason();
+    void EndOfSeason();
+    void ResetMatch();
+    void PostMatch(int targetPlayerSkill, int strikersListIndex);
+    void PostDay();
+    void ComputePlayerLoss();
+    void PostLoad() override;
+    void WriteChangedNames(std::ostream& out) const;
+
+    // In-place sorts (not stable).
+    void SortByPosition();
+    void SortBySalaryAsc();
+    void SortBySalaryDesc();
+    void SortBySkill();
+    void SortByGoalSkillDesc();
+    void SortByBestOfferDesc();
+    void SortByPlayerLoss();
+    void SortBySeasonGoalsDesc(int strikersListIndex);
+    void SortByHistoryGoalsDesc();
+    void SortByPlayerSearchOptions(const Coach::PlayerSearchSortCriteria& sortCriteria);
+
+    // The owner link is not stored: the club sets it again after a load.
+    template <class V> void Fields(V& v) { v("myTeam", myTeam, notStored); }
+
+private:
+    zorbalo::Team* myTeam = nullptr;
+};
+
+} // namespace zorbalo

@@ -1,0 +1,327 @@
+// One football club: squad bookkeeping (counts per position, accountable players, salary total, the
+// players' club link), standings counters, cup state, fixture slots, colours, shirt and logo, money holders
+// and the club's season, day and match hooks. Team::TeamMatch is the club's state in the day's match,
+// Team::TeamSeason its running season.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "foundation/Color.h"
+#include "foundation/ZorList.h"
+#include "model/Bank.h"
+#include "model/FieldMarks.h"
+#include "model/ModelTypes.h"
+#include "model/PendingTransaction.h"
+#include "model/Stadium.h"
+#include "model/TeamBase.h"
+#include "model/TicketIncome.h"
+#include "world/WorldTypes.h"
+
+namespace zorbalo {
+
+class Division;
+class GlobalCalendarEntry;
+class ListOfCoaches;
+class ListOfPlayers;
+class ListOfTeams;
+class Player;
+class TeamCalendar;
+namespace platform {
+class Image;
+class Sprite;
+} // namespace platform
+
+class Team : public TeamBase, public std::enable_shared_from_this<Team> {
+public:
+    // The season's money totals (booked by the money work).
+    class TeamSeasonBalance {
+    public:
+        int64_t inTickets = 0;
+        int64_t inPlayersSold = 0;
+        int64_t inPrizes = 0;
+        int64_t inSponsorship = 0;
+        int64_t inOther = 0;
+        int64_t outSalaries = 0;
+        int64_t outPlayerBought = 0;
+        int64_t outStadium = 0;
+        int64_t outOther = 0;
+        int64_t totalIn = 0;
+        int64_t totalOut = 0;
+        int64_t totalBalance = 0;
+
+        void Reset();
+
+        template <class V> void Fields(V& v) {
+            v("inTickets", inTickets);
+            v("inPlayersSold", inPlayersSold);
+            v("inPrizes", inPrizes);
+            v("inSponsorship", inSponsorship);
+            v("inOther", inOther);
+            v("outSalaries", outSalaries);
+            v("outPlayerBought", outPlayerBought);
+            v("outStadium", outStadium);
+            v("outOther", outOther);
+            v("totalIn", totalIn);
+            v("totalOut", totalOut);
+            v("totalBalance", totalBalance);
+        }
+    };
+
+    // The club's state in the current day's match.
+    class TeamMatch {
+    public:
+        TeamMatch();
+
+        bool prepared = false;
+        int32_t goals = 0;
+        bool isHome = false;
+        int32_t numSubstitutionsAvailable = 0;
+        PenaltyShootoutStatus penaltyShootoutStatus = PenaltyShootoutStatus::None;
+        int32_t penaltiesShot = 0;
+        int32_t penaltyShootoutGoals = 0;
+        bool forcedSubstitution = false;
+        bool playerOffersComputed = false;
+        bool waitingForInMatchPenalty = false;
+        // None until the first line-up (the first three) and the first shoot-out (the last); never owned
+        // by a club.
+        std::shared_ptr<ListOfPlayers> selectedPlayers;
+        std::shared_ptr<ListOfPlayers> substitutePlayers;
+        std::shared_ptr<ListOfPlayers> unusedPlayers;
+        std::shared_ptr<ListOfPlayers> penaltyPlayers;
+
+        // Clears the match state; the four lists stay as they are.
+        void Reset();
+        bool Prepared() const { return prepared; }
+        void SetPrepared(bool value) { prepared = value; }
+
+        template <class V> void Fields(V& v) {
+            v("prepared", prepared);
+            v("goals", goals);
+            v("isHome", isHome);
+            v("numSubstitutionsAvailable", numSubstitutionsAvailable);
+            v("penaltyShootoutStatus", penaltyShootoutStatus);
+            v("penaltiesShot", penaltiesShot);
+            v("penaltyShootoutGoals", penaltyShootoutGoals);
+            v("forcedSubstitution", forcedSubstitution);
+            v("playerOffersComputed", playerOffersComputed);
+            v("waitingForInMatchPenalty", waitingForInMatchPenalty);
+            v("selectedPlayers", selectedPlayers);
+            v("substitutePlayers", substitutePlayers);
+            v("unusedPlayers", unusedPlayers);
+            v("penaltyPlayers", penaltyPlayers);
+        }
+    };
+
+    static constexpr int LEAGUE_ROUNDS_MAX = 38;
+    static constexpr int NUM_CUPS = 2;
+
+    // The club's running season.
+    class TeamSeason {
+    public:
+        TeamSeason();
+
+        int32_t leaguePosition = 0;
+        int32_t points = 0;
+        int32_t matchesPlayed = 0;
+        int32_t matchesWon = 0;
+        int32_t matchesDrawn = 0;
+        int32_t matchesLost = 0;
+        int32_t goalsFor = 0;
+        int32_t goalsAgainst = 0;
+        // Per cup, indexed by CompetitionType NationalCup 0 and InternationalCup 1.
+        std::array<int32_t, NUM_CUPS> goalsFirstLeg{-1, -1};
+        std::array<IsInCup, NUM_CUPS> isInCup{IsInCup::NotPresent, IsInCup::NotPresent};
+        std::array<int32_t, NUM_CUPS> cupOrder{-1, -1};
+        // Fixture slot per league round (index round - 1).
+        std::array<int32_t, LEAGUE_ROUNDS_MAX> leagueRoundPositions{};
+        TeamSeasonBalance seasonBalance;
+        std::shared_ptr<TeamCalendar> calendar;
+
+        // Counters to 0, cups NotPresent, a new empty calendar, balance reset, sponsorship not received;
+        // the fixture slots stay until the division sets new ones.
+        void Reset();
+        bool ReceivedSponsorship() const { return receivedSponsorship; }
+        void SetReceivedSponsorship(bool value) { receivedSponsorship = value; }
+
+        template <class V> void Fields(V& v) {
+            v("leaguePosition", leaguePosition);
+            v("points", points);
+            v("matchesPlayed", matchesPlayed);
+            v("matchesWon", matchesWon);
+            v("matchesDrawn", matchesDrawn);
+            v("matchesLost", matchesLost);
+            v("goalsFor", goalsFor);
+            v("goalsAgainst", goalsAgainst);
+            v("goalsFirstLeg", goalsFirstLeg);
+            v("isInCup", isInCup);
+            v("cupOrder", cupOrder);
+            v("leagueRoundPositions", leagueRoundPositions);
+            v("seasonBalance", seasonBalance);
+            v("calendar", calendar);
+            v("receivedSponsorship", receivedSponsorship);
+        }
+
+    private:
+        bool receivedSponsorship = false;
+    };
+
+    // The club-file reader's constructor. Colour texts that do not parse are replaced by the defaults
+    // ("255,255,255" text, "0,0,0" background) with a warning.
+    Team(int dbTeamID, std::optional<std::string> name, std::optional<std::string> miniName, std::string textColor,
+         std::string backgroundColor, int initLevel, std::shared_ptr<ListOfPlayers> players, std::string nationality);
+    // For the saved-game reader, which sets every stored field (no new object id).
+    static std::shared_ptr<Team> CreateForLoading();
+
+    TeamMatch teamMatch;
+    TeamSeason teamSeason;
+    std::shared_ptr<zorbalo::Stadium> stadium;
+    // Non-owning: the division owns its clubs. Set by the division, also after a load.
+    Division* division = nullptr;
+    int32_t attackForce = 0;
+    int32_t defenseForce = 0;
+    std::string nationality;
+    std::string textColor = "255,255,255";
+    std::string backgroundColor = "0,0,0";
+    int32_t initLevel = 1;
+    int32_t averageSkill = 1;
+    int32_t averageSkillKeeper = 1;
+    int32_t averageSkillField = 1;
+    int32_t dbTeamID = -1;
+    std::shared_ptr<ZorListOf<TicketIncome, ZorLimitedList>> teamTicketIncomeList;
+    bool shallAnalyseCoachDismiss = false;
+    float moneyRatio = 1.0f;
+
+    // Money and counters.
+    const std::shared_ptr<Bank>& TeamBank() const { return teamBank; }
+    int64_t GetTotalSalaries() const { return totalSalaries; }
+    int64_t Money() const;
+    const std::shared_ptr<ZorListOf<PendingTransaction>>& PendingBankTransactions() const {
+        return pendingBankTransactions;
+    }
+    int NumPlayersTotal() const { return numPlayersTotal; }
+    int NumPlayersField() const { return numPlayersField; }
+    int NumPlayersInSquad(PlayerPosition position) const;
+    int NumPlayersAccountable(PlayerPosition position) const;
+    // The sale and purchase steps move the accountable count of one position.
+    void ChangeNumPlayersAccountable(PlayerPosition position, int delta);
+    int64_t NumBankTransactions() const;
+
+    // Shirt, logo and colours.
+    bool UsesStandardShirt() const { return usesStandardShirt; }
+    void SetUsesStandardShirt(bool value) { usesStandardShirt = value; }
+    const std::shared_ptr<platform::Sprite>& MyShirt();
+    void SetMyShirt(std::shared_ptr<platform::Sprite> value) { shirt = std::move(value); }
+    const std::shared_ptr<platform::Sprite>& MyLogo();
+    void SetMyLogo(std::shared_ptr<platform::Sprite> value) { logo = std::move(value); }
+    void DrawShirtOnImage(platform::Image* onImage);
+    void DrawLogoOnImage(platform::Image* onImage);
+    Color GetMoraleColor() const;
+    void LoadShirt();
+    void LoadLogo();
+    void LoadStandardShirtWhite();
+
+    // Set-up.
+    void SetInitSkill(int baseSkill);
+    void SetLeagueRoundPositions(int divisionConfigurationIndex, int teamIndex);
+    void RemoveFromGame(ListOfTeams& globalTeams, ListOfPlayers& globalPlayers, ListOfCoaches& globalCoaches);
+
+    // Queries.
+    int GetSelectionWeight(int criteria) const override;
+    int GlobalEquivalentPosition() const;
+    int GlobalEquivalentSkill() const;
+
+    // "Team;dbTeamID;original;changed" when renamed, then the coach's row and the squad's rows.
+    void WriteChangedNames(std::ostream& out) const;
+
+    // Season, day and match hooks.
+    void BeginSeason();
+    void EndOfSeason() {}
+    void ResetMatch();
+    void PreMatch();
+    // The club's own day hook: the coach-link check (logs only), then the squad's day.
+    void PostDay() override;
+    void StartCalendar();
+    // The opponent of a league round from the fixture slots; none when no club has the paired slot.
+    void FindOpponent(const GlobalCalendarEntry& calEntry, std::shared_ptr<Team>& myOpponent, bool& isHome) const;
+    void RemoveFromCup(CompetitionType gameCompetition);
+    void ComputeAverageSkill();
+    void ChangeMorale(int delta);
+    void ChangeSkill(int delta);
+
+    // Squad bookkeeping, run by the owned squad list and by the constructor.
+    void PlayerWasAdded(Player& player);
+    void PlayerWasRemoved(Player& player);
+    void PlayerSalaryChanged(Player& player, int64_t oldSalary, int64_t newSalary);
+    int PlayersByPosition(PlayerPosition position) const;
+    int GetTotalAccountablePlayers() const;
+    int GetTotalAccountableFieldPlayers() const;
+    bool IsPlayerForSale(const Player& player) const;
+    void ResetNumPlayersAccountable();
+
+    // STAND-IN until the transfer rules are built: the sale verdict (sold, locked, squad minimums).
+    SellPlayer CanSellPlayer(const Player& player) const;
+    // STAND-IN until the money work: the statement and ticket-income lengths by the kind of coach.
+    void SetHistoryDataLength();
+    // STAND-IN until the money work: books the pending movements into the bank and empties the list.
+    void ProcessPendingTransactions();
+
+    // Makes the club the owner of its squad list again; an old game without a pending list gets one.
+    void PostLoad() override;
+
+    template <class V> void Fields(V& v) {
+        TeamBase::Fields(v);
+        v("teamMatch", teamMatch);
+        v("teamSeason", teamSeason);
+        v("stadium", stadium);
+        v("numPlayersInSquad", numPlayersInSquad);
+        v("numPlayersAccountable", numPlayersAccountable);
+        v("numPlayersTotal", numPlayersTotal);
+        v("numPlayersField", numPlayersField);
+        v("pendingBankTransactions", pendingBankTransactions);
+        v("division", division, notStored);
+        v("attackForce", attackForce);
+        v("defenseForce", defenseForce);
+        v("nationality", nationality);
+        v("textColor", textColor);
+        v("backgroundColor", backgroundColor);
+        v("initLevel", initLevel);
+        v("averageSkill", averageSkill);
+        v("averageSkillKeeper", averageSkillKeeper);
+        v("averageSkillField", averageSkillField);
+        v("dbTeamID", dbTeamID);
+        v("teamTicketIncomeList", teamTicketIncomeList);
+        v("teamBank", teamBank);
+        v("shallAnalyseCoachDismiss", shallAnalyseCoachDismiss);
+        v("moneyRatio", moneyRatio);
+        v("shirt", shirt, notStored);
+        v("logo", logo, notStored);
+        v("usesStandardShirt", usesStandardShirt, notStored);
+        v("buyPlayerConfirmedNextAction", buyPlayerConfirmedNextAction, writtenAsNone);
+        v("buyPlayerCancelledNextAction", buyPlayerCancelledNextAction, writtenAsNone);
+        v("buyPlayerSelectedPlayer", buyPlayerSelectedPlayer);
+    }
+
+private:
+    Team();
+
+    std::array<int32_t, NUM_PLAYER_POSITIONS> numPlayersInSquad{};
+    std::array<int32_t, NUM_PLAYER_POSITIONS> numPlayersAccountable{};
+    int32_t numPlayersTotal = 0;
+    int32_t numPlayersField = 0;
+    std::shared_ptr<ZorListOf<PendingTransaction>> pendingBankTransactions;
+    std::shared_ptr<Bank> teamBank;
+    std::shared_ptr<platform::Sprite> shirt;
+    std::shared_ptr<platform::Sprite> logo;
+    bool usesStandardShirt = false;
+    std::function<void()> buyPlayerConfirmedNextAction;
+    std::function<void()> buyPlayerCancelledNextAction;
+    std::shared_ptr<Player> buyPlayerSelectedPlayer;
+};
+
+} // namespace zorbalo

@@ -1,0 +1,381 @@
+// The game-world singleton: one data manager owns every list of the current game's world (clubs, players,
+// coaches, divisions, cup entries, the day's matches and sales, the best-striker lists), the game-wide record,
+// the human coaches recorded on this computer, the style colours and fonts, and the sounds the match day
+// plays. Its static members are the game's constants, stated here once; every other part names them.
+//
+// The world lists are held through shared pointers so that this header names the model classes without
+// including them (the clubs include this header for the constants); they are never null. Other parts change
+// the lists in place and keep no copies: reading a saved game puts new lists here, so a list is always
+// fetched from the data manager when it is needed.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "foundation/Color.h"
+#include "platform/engine/Singleton.h"
+#include "world/GameProperties.h"
+#include "world/OrderedDictionary.h"
+#include "world/WorldTypes.h"
+
+namespace zorbalo {
+
+class Division;
+class ListOfCoaches;
+class ListOfDivisions;
+class ListOfMatches;
+class ListOfPlayers;
+class ListOfTeams;
+class Player;
+class Team;
+
+namespace platform {
+class AudioSource;
+class FontFace;
+class Sprite;
+} // namespace platform
+
+class DataManager : public platform::Singleton<DataManager> {
+public:
+    using CompetitionType = zorbalo::CompetitionType;
+    using DivisionType = zorbalo::DivisionType;
+    using IsInCup = zorbalo::IsInCup;
+    using FileStatus = zorbalo::FileStatus;
+
+    // The record of one upload of a coach's points to the online ranking.
+    struct SetCoachPoints_Form {
+        std::string coachguid;
+        std::string coachname;
+        int64_t coachpoints = 0;
+        std::string coachteam;
+    };
+
+    // ---- Saved-game and file versions -------------------------------------------------------
+    static constexpr std::string_view SAVE_GAME_VERSION_2019A = "20190107"; // no longer read
+    static constexpr std::string_view SAVE_GAME_VERSION_2019B = "20190117";
+    static constexpr std::string_view SAVE_GAME_VERSION_2019C = "20190220";
+    static constexpr std::string_view SAVE_GAME_VERSION_2019D = "20190221";
+    static constexpr std::string_view SAVE_GAME_VERSION_2019E = "20191017";
+    static constexpr std::string_view CURRENT_SAVE_GAME_VERSION = "20191017";
+    static constexpr std::array<std::string_view, 4> ALLOWED_GAME_VERSIONS = {"20190117", "20190220", "20190221",
+                                                                              "20191017"};
+    static constexpr std::array<std::string_view, 2> TEAM_FILE_VERSIONS = {"2018.1", "2019.1"};
+    static constexpr int64_t FREE_SPACE_REQUIRED_IN_MB_STANDARD = 25;
+    static constexpr int64_t FREE_SPACE_REQUIRED_IN_MB_HUGE_TEST = 250000;
+    static constexpr std::string_view FILE_NAMES_VERSION = "1";
+    static constexpr std::string_view FILE_NAMES_TYPE = "ZORBALO NAMES";
+
+    // ---- Players, economy, divisions --------------------------------------------------------
+    static constexpr int32_t PLAYER_SICKNESS_MAX = 10;
+    static constexpr int32_t PLAYER_AIM_MAX = 17;
+    static constexpr int32_t PLAYERSEARCH_SIZE_MAX = 50;
+    static constexpr int64_t PRICE_LEVEL_MIN = 25;
+    static constexpr int64_t PRICE_LEVEL_MAX = 300;
+    static constexpr int64_t PRICE_LEVEL_INIT = 50;
+    static constexpr int64_t PLAYER_SALARY_MIN = 100;
+    static constexpr int64_t PLAYER_SALARY_MAX = 200000;
+    static constexpr int32_t NUM_MATCHES_BLOCKED_BY_SALARY = 10;
+    static constexpr int32_t TEAMS_PER_DIVISION_MAX = 20;
+    static constexpr int32_t TEAMS_PER_DIVISION_DEFAULT = 8;
+    static constexpr int32_t NUM_LEAGUE_ROUNDS_MAX = 38;
+    static constexpr int32_t NUM_DIVISION_CONFIGURATIONS = 9;
+    static constexpr int32_t TEAMS_IN_INTERNATIONAL_DIVISION_MAX = 50;
+    static constexpr int64_t BANK_AMOUNT_MAX = 999999999999;
+
+    // ---- Lengths of names and histories -----------------------------------------------------
+    static constexpr int32_t COACH_NAME_LENGTH_MAX = 30;
+    static constexpr int32_t COACH_EVENTS_LENGTH_HUMAN_MAX = 30;
+    static constexpr int32_t COACH_EVENTS_LENGTH_COMPUTER_MAX = 5;
+    static constexpr int32_t HUMAN_COACHES_MAX = 8;
+    static constexpr int32_t TRANSFERED_PLAYERS_LENGTH_MAX = 30;
+    static constexpr int32_t COACH_EVENT_NEWS_LENGTH_MAX = 30;
+    static constexpr int32_t LAST_WINNERS_LENGTH_MAX = 30;
+    static constexpr int32_t PLAYER_NAME_LENGTH_MAX = 30;
+
+    // ---- Skills, squads, morale -------------------------------------------------------------
+    static constexpr int32_t PLAYER_SKILL_MAX = 99;
+    static constexpr int32_t PLAYER_SKILL_MIN = 1;
+    static constexpr int32_t PLAYER_SKILL_STAR_INCREASE = 5;
+    static constexpr int32_t SUBSTITUTIONS_PER_MATCH_MAX = 3;
+    static constexpr int32_t TEAM_MININAME_LENGTH_MAX = 15;
+    static constexpr int32_t TEAM_MORALE_DEFAULT = 50;
+    static constexpr int32_t TEAM_MORALE_MAX = 100;
+    static constexpr int32_t TEAM_MORALE_MIN = 0;
+    static constexpr int32_t TEAM_NAME_LENGTH_MAX = 30;
+    static constexpr int32_t TRANSACTIONS_LENGTH_HUMAN_MAX = 50;
+    static constexpr int32_t TRANSACTIONS_LENGTH_COMPUTER_MAX = 5;
+    static constexpr int32_t TICKETINCOME_LENGTH_HUMAN_MAX = 50;
+    static constexpr int32_t TICKETINCOME_LENGTH_COMPUTER_MAX = 5;
+    static constexpr int32_t PLAYERS_PER_TEAM_MAX = 50;
+    static constexpr int32_t PLAYERS_PER_TEAM_DESIRED = 30;
+    static constexpr int32_t PLAYERS_PER_TEAM_MIN = 14;
+    static constexpr int32_t FIELD_PLAYERS_PER_TEAM_MIN = 10;
+    static constexpr int32_t GOALKEEPERS_PER_TEAM_MIN = 1;
+    static constexpr int32_t MORALE_TO_FIRE_BASE = 45;
+    static constexpr int32_t MORALE_TO_FIRE_DECREASE_PER_DIVISION = 3;
+    static constexpr int32_t MORALE_TO_HIRE = 70;
+
+    // ---- Stadium ----------------------------------------------------------------------------
+    static constexpr int32_t STADIUM_MAX_NUMBER_SEATS = 100000;
+    static constexpr int32_t STADIUM_SEATS_BLOCK_SIZE = 5000;
+    static constexpr int64_t STADIUM_SEATS_BASE_BLOCK_PRICE = 1000000;
+
+    // ---- Keys, waits, paths -----------------------------------------------------------------
+    static constexpr std::string_view EDITOR_LAST_USED_ID_PREF = "EDITOR_ID";
+    static constexpr int32_t PENALTIES_COUNT_UNTIL_SUDDEN_DEATH = 5;
+    static constexpr float PENALTIES_IN_MATCH_WAIT_TIME = 3.0f;
+    static constexpr float MATCH_BREAK_WAIT_TIME = 4.0f;
+    static constexpr float COACH_NEWS_WAIT_TIME = 10.0f;
+    static constexpr std::string_view AUTOSAVE_DEFAULT_NAME = "Auto-save";
+    // These two are made absolute inside the data folder once, at start-up.
+    static inline std::string SAVELOAD_PATH = "SaveGames";
+    static inline std::string CHANGEDNAMES_PATH = "ChangedNames.csv";
+    static constexpr std::string_view DOWNLOADEDNAMES_PATH = "DownloadedNames.csv";
+    static constexpr std::string_view BASICTEAMS_PATH = "BasicTeams";
+
+    // ---- Daily video bonus ------------------------------------------------------------------
+    static constexpr int32_t REWARD_VIDEO_AD_COINS_MIN = 2;
+    static constexpr int32_t REWARD_VIDEO_AD_COINS_MAX = 5;
+
+    // ---- Ranking ("social") points of career events -----------------------------------------
+    static constexpr int64_t SOCIAL_POINTS_MATCH_HOME_WIN = 2;
+    static constexpr int64_t SOCIAL_POINTS_MATCH_HOME_DRAW = 1;
+    static constexpr int64_t SOCIAL_POINTS_MATCH_AWAY_WIN = 3;
+    static constexpr int64_t SOCIAL_POINTS_MATCH_AWAY_DRAW = 2;
+    static constexpr int64_t SOCIAL_POINTS_DIVISION_UP = 10;
+    static constexpr int64_t SOCIAL_POINTS_DIVISION_DOWN = -10;
+    static constexpr int64_t SOCIAL_POINTS_LEAGUE_WIN = 5;
+    static constexpr int64_t SOCIAL_POINTS_LEAGUE_SECOND = 2;
+    static constexpr int64_t SOCIAL_POINTS_LEAGUE_THIRD = 1;
+    static constexpr int64_t SOCIAL_POINTS_NATIONAL_CUP_WIN = 3;
+    static constexpr int64_t SOCIAL_POINTS_BEST_STRIKER_LEAGUE = 2;
+    static constexpr int64_t SOCIAL_POINTS_BEST_STRIKER_NATIONALCUP = 2;
+    static constexpr int64_t SOCIAL_POINTS_BEST_STRIKER_INTERNATIONALCUP = 3;
+    static constexpr int64_t SOCIAL_POINTS_INTERNATIONAL_CUP_WIN = 10;
+    // Also quoted by the club screen's resignation question.
+    static constexpr int64_t SOCIAL_POINTS_RESIGN = -50;
+
+    // ---- Formations, morale bonus, wanted squad ---------------------------------------------
+    // Goalkeepers, defenders, midfielders and forwards; each adds up to 11.
+    static constexpr std::array<std::string_view, 12> formations = {
+        "1-3-3-4", "1-3-4-3", "1-3-5-2", "1-4-2-4", "1-4-3-3", "1-4-4-2",
+        "1-4-5-1", "1-5-3-2", "1-5-4-1", "1-5-5-0", "1-6-3-1", "1-6-4-0"};
+    // Morale change after a win, a draw, a defeat.
+    static constexpr std::array<int32_t, 3> moraleBonusHome = {7, -3, -10};
+    static constexpr std::array<int32_t, 3> moraleBonusAway = {10, 3, -7};
+    // [average skill / 20][PlayerPosition]: the squad a club wants per position.
+    static constexpr std::array<std::array<int32_t, 4>, 5> desiredNumPlayers = {{
+        {3, 9, 7, 4},
+        {3, 9, 8, 5},
+        {3, 9, 8, 4},
+        {4, 9, 8, 5},
+        {4, 10, 8, 6},
+    }};
+
+    // ---- Instance ---------------------------------------------------------------------------
+    // Creates every world list empty.
+    DataManager();
+    ~DataManager() override;
+
+    // The first data manager becomes the instance and is kept across scene loads; a later one destroys its
+    // own object at once and does nothing else.
+    void Awake() override;
+    // Runs right after the start that reads the options, so the recorded coaches can be loaded from them.
+    int StartOrder() const override;
+    void Start() override;
+
+    // The scene's sounds: a source on this object for each, with the game's shipped clip. The scene that
+    // makes the data manager calls this; until then the fields are empty and nothing sounds.
+    void CreateSoundSources();
+
+    const std::string& Version() const { return version19; }
+    const std::string& ConfigFile() const { return configFile19; }
+    const std::string& AppTitle() const { return appTitle19; }
+    const std::string& VersionTitle() const { return versionTitle19; }
+    const std::shared_ptr<platform::Sprite>& ImgMenuLogo() const { return imgMenuLogo19; }
+
+    // The product name; `formatted` is not used.
+    static std::string GetAppTitle(bool formatted);
+    // version19, ".", "02" and the build suffix: shown to the player and sent with every server request.
+    std::string GetGameVersion() const;
+    // Clubs per main division of this game. An index outside the nine configurations (a damaged saved game)
+    // throws std::out_of_range.
+    int TeamsPerDivision() const;
+
+    // The prize money and the ranking points of a career event; 0 for whatever the tables do not name. The
+    // ranking points read TeamsPerDivision() of the data manager first, so they need one.
+    static int64_t PrizeMoneyValue(CoachEventType eventType, std::span<const CoachEventParameter> parameters);
+    static int64_t SocialPointsValue(CoachEventType eventType, std::span<const CoachEventParameter> parameters);
+    // The ranking points with a given number of clubs per division.
+    static int64_t SocialPointsValue(CoachEventType eventType, std::span<const CoachEventParameter> parameters,
+                                     int teamsPerDivision);
+
+    // The translation of "COMPETITION_TYPE_" and the value's name in upper case.
+    static std::string GetCompetitionName(CompetitionType forCompetitionType);
+    // The sound of a match event, or nullptr: with event sounds on, goals and injuries their own sounds and
+    // every other event none; else, with notifications on, the general notice for every event.
+    platform::AudioSource* GetMatchEventAudioSource(MatchEventType eventType) const;
+
+    // Empties, in place, the clubs, players, coaches, divisions, both cup lists, the day's sales and every
+    // striker list. The day's matches, the kept matches, the number of striker lists, the game-wide record and
+    // the recorded coaches stay.
+    void ClearData();
+    // Adds a record of the sale to the game-wide transfer history (which keeps the last 30).
+    void AddPlayerTransferEvent(const std::shared_ptr<Player>& player, const std::shared_ptr<Team>& fromTeam,
+                                const std::shared_ptr<Team>& toTeam, int64_t price, int64_t newSalary);
+    // Completes an agreed sale: the seller books it, the buyer books the purchase, the history records it and
+    // the player joins the day's sales; he plays for the seller until the day ends. Needs the data manager.
+    static void PlayerTraded(const std::shared_ptr<Player>& player, const std::shared_ptr<Team>& fromTeam,
+                             const std::shared_ptr<Team>& toTeam, int64_t price, int64_t newSalary);
+    // Each letter and digit replaced by another by a fixed substitution; everything else unchanged.
+    static std::string Encode(std::string_view username);
+
+    // ---- Recorded human coaches (DataManagerRecordedCoaches.cpp) ----------------------------
+    // Fills the record from the two stored lists; stored lists of unequal lengths load nothing (logged) and
+    // stay as they are until a coach is recorded again.
+    void LoadAllRecordedCoaches();
+    // Records a coach whose GUID is new and stores the record; a known GUID changes nothing. An empty GUID is
+    // not recorded; a "," in the name is stored as a space (it would break the stored lists), with a warning.
+    void AddRecordedCoach(const std::string& guid, const std::string& name);
+    // Forgets a recorded coach and stores the record; an unknown GUID changes nothing.
+    void DeleteRecordedCoach(const std::string& guid);
+    // Writes the record into its two options and writes every option.
+    void SaveRecordedCoaches();
+    // Gives every human coach of the world a GUID and records him.
+    void CheckCoachesGuids();
+
+    // ---- Fields -----------------------------------------------------------------------------
+    GameProperties properties;
+
+    // Set with the scene.
+    std::string version19;
+    // The resource name of the style configuration.
+    std::string configFile19;
+    std::string appTitle19;
+    std::string versionTitle19;
+    std::shared_ptr<platform::Sprite> imgMenuLogo19;
+
+    // Screen colours; the style configuration overwrites these defaults.
+    Color DEFAULT_TEXTCOLOR{1.0f, 1.0f, 1.0f, 1.0f};
+    Color BACKGROUND_STANDARD_COLOR{0.07f, 0.16f, 0.10f, 1.0f};
+    Color COLOR_GOAL_HUMAN{1.0f, 0.85f, 0.2f, 1.0f};
+    Color COLOR_GOAL_STANDARD_TEXT{1.0f, 1.0f, 1.0f, 1.0f};
+    Color COLOR_GOAL_PENALTY_SHOOTOUT_WON_TEXT{1.0f, 1.0f, 1.0f, 1.0f};
+    Color COLOR_GOAL_PENALTY_SHOOTOUT_LOST_TEXT{1.0f, 1.0f, 1.0f, 1.0f};
+    Color COLOR_GOAL_STANDARD_BACKGROUND{0.15f, 0.45f, 0.2f, 1.0f};
+    Color COLOR_GOAL_PENALTY_SHOOTOUT_WON_BACKGROUND{0.1f, 0.55f, 0.15f, 1.0f};
+    Color COLOR_GOAL_PENALTY_SHOOTOUT_LOST_BACKGROUND{0.6f, 0.12f, 0.1f, 1.0f};
+    Color COLOR_OBSCURE_LIST_LIGHT{0.0f, 0.0f, 0.0f, 0.15f};
+    Color COLOR_OBSCURE_LIST_DARK{0.0f, 0.0f, 0.0f, 0.3f};
+    Color COLOR_COACH_HUMAN{1.0f, 0.85f, 0.2f, 1.0f};
+    Color COLOR_COACH_STANDARD{1.0f, 1.0f, 1.0f, 1.0f};
+    Color COLOR_CLOCK_BEFORE_MATCH{0.6f, 0.6f, 0.6f, 1.0f};
+    Color COLOR_CLOCK_NORMAL{0.2f, 0.8f, 0.3f, 1.0f};
+    Color COLOR_CLOCK_ENDING{1.0f, 0.6f, 0.1f, 1.0f};
+    Color COLOR_CLOCK_FINISHED{0.8f, 0.15f, 0.1f, 1.0f};
+    Color COLOR_STADIUM_FULL{0.8f, 0.15f, 0.1f, 1.0f};
+    Color COLOR_STADIUM_EMPTY{0.2f, 0.8f, 0.3f, 1.0f};
+    Color COLOR_GOALS_FIRST_LEG{0.7f, 0.7f, 0.7f, 1.0f};
+
+    // The five menu-item looks of the club screen's menus, from the style configuration.
+    std::shared_ptr<platform::FontFace> MenuItem_Title_Font;
+    Color MenuItem_Title_TextColor{1.0f, 1.0f, 1.0f, 1.0f};
+    Color MenuItem_Title_BackgroundColor{0.1f, 0.3f, 0.15f, 1.0f};
+    std::shared_ptr<platform::FontFace> MenuItem_Standard_Font;
+    Color MenuItem_Standard_TextColor{1.0f, 1.0f, 1.0f, 1.0f};
+    Color MenuItem_Standard_BackgroundColor{0.15f, 0.4f, 0.2f, 1.0f};
+    std::shared_ptr<platform::FontFace> MenuItem_Highlight_Font;
+    Color MenuItem_Highlight_TextColor{0.0f, 0.0f, 0.0f, 1.0f};
+    Color MenuItem_Highlight_BackgroundColor{1.0f, 0.85f, 0.2f, 1.0f};
+    std::shared_ptr<platform::FontFace> MenuItem_Disabled_Font;
+    Color MenuItem_Disabled_TextColor{0.6f, 0.6f, 0.6f, 1.0f};
+    Color MenuItem_Disabled_BackgroundColor{0.2f, 0.25f, 0.2f, 1.0f};
+    std::shared_ptr<platform::FontFace> MenuItem_Cancel_Font;
+    Color MenuItem_Cancel_TextColor{1.0f, 1.0f, 1.0f, 1.0f};
+    Color MenuItem_Cancel_BackgroundColor{0.6f, 0.12f, 0.1f, 1.0f};
+
+    Color MatchEvent_Home_Color{1.0f, 1.0f, 1.0f, 1.0f};
+    Color MatchEvent_Away_Color{0.85f, 0.85f, 1.0f, 1.0f};
+
+    std::shared_ptr<ListOfTeams> allTeams;
+    // Indexed by CompetitionType: the national cup, then the international cup.
+    std::array<std::shared_ptr<ListOfTeams>, 2> cupTeams;
+    std::shared_ptr<ListOfPlayers> allPlayers;
+    // Sold during the current day; they stay in the seller's squad until the day ends.
+    std::shared_ptr<ListOfPlayers> tradedPlayers;
+    std::shared_ptr<ListOfCoaches> allCoaches;
+    std::shared_ptr<ListOfDivisions> allDivisions;
+    // The current day's matches.
+    std::shared_ptr<ListOfMatches> allMatches;
+    // 0 the national cup, 1 the international cup, then one per main division; sized when a season begins.
+    std::vector<std::shared_ptr<ListOfPlayers>> strikers;
+    // Kept for the match summary.
+    std::shared_ptr<ListOfMatches> recordedMatches;
+    // Human coaches who played on this computer: GUID to name, in the order they were recorded.
+    OrderedDictionary allRecordedCoaches;
+
+    // Set when the user leaves a running game; every wait of the season loop then ends early.
+    bool stopZorbalo = false;
+    // Nothing sets it.
+    std::shared_ptr<GameSocial> social;
+    bool isNewGame = false;
+    bool isLoadedGame = false;
+
+    std::shared_ptr<platform::Sprite> redCardIcon;
+    std::shared_ptr<platform::Sprite> yellowCardIcon;
+    std::shared_ptr<platform::Sprite> secondYellowCardIcon;
+    std::shared_ptr<platform::Sprite> injuryIcon;
+
+    // Sources on this object (CreateSoundSources); the engine frees them with it.
+    platform::AudioSource* soundDefaultClick = nullptr;
+    platform::AudioSource* soundMatchEvent = nullptr;
+    platform::AudioSource* soundRedCard = nullptr;
+    platform::AudioSource* soundWinner = nullptr;     // a title won
+    platform::AudioSource* soundDivisionUp = nullptr; // a promotion
+    platform::AudioSource* soundInjury = nullptr;
+    platform::AudioSource* soundGoal = nullptr;
+
+    // The options of the same keys. They are the options' own fields (the options table reads and writes
+    // them), seen here under their names.
+    bool& matchEventAudioNotification;
+    bool& matchEventSound;
+
+    platform::AudioSource* musicMenu = nullptr;
+    platform::AudioSource* musicTeamMain = nullptr;
+
+    // Match days since the last save.
+    int32_t matchesWithoutSaving = 0;
+    // The current saved game's name without folder or ".bin"; none for a new game.
+    std::optional<std::string> saveFileName;
+
+    // ---- Static state -----------------------------------------------------------------------
+    // The parsed style configuration.
+    static inline std::unordered_map<std::string, std::optional<std::string>> configDictionary;
+    static inline bool hasScreenshot = false;
+
+private:
+    static constexpr int32_t TEAMS_PER_DIVISION_MIN = 2;
+    static constexpr int64_t PRIZE_MONEY_LEAGUEWINNER = 10000000;
+    static constexpr int64_t PRIZE_MONEY_LEAGUESECOND = 3000000;
+    static constexpr int64_t PRIZE_MONEY_LEAGUETHIRD = 1000000;
+    static constexpr int64_t PRIZE_MONEY_BEST_STRIKER_LEAGUE = 3000000;
+    static constexpr int64_t PRIZE_MONEY_NATIONALCUPWINNER = 5000000;
+    static constexpr int64_t PRIZE_MONEY_BEST_STRIKER_NATIONALCUP = 2000000;
+    static constexpr int64_t PRIZE_MONEY_INTERNATIONALCUPWINNER = 15000000;
+    static constexpr int64_t PRIZE_MONEY_BEST_STRIKER_INTERNATIONALCUP = 5000000;
+    // Digits fixed per build, appended to the version text.
+    static constexpr std::string_view VERSION_BUILD_SUFFIX = "1";
+
+    static int64_t BestStrikerLeaguePrize(std::span<const CoachEventParameter> parameters);
+
+    SetCoachPoints_Form SetCoachPointsForm;
+};
+
+} // namespace zorbalo
