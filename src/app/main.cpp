@@ -3,18 +3,29 @@
 #include <string>
 #include <vector>
 
+#include "foundation/GameSoundsStandIn.h"
+#include "foundation/LanguageController.h"
+#include "foundation/SoundManager.h"
+#include "foundation/StartUpStandIn.h"
 #include "foundation/Util.h"
 #include "platform/engine/Engine.h"
 #include "platform/host/GameHost.h"
 
 namespace {
 
-// Stand-in for the splash scene that the start-up sequence will fill: an empty first scene.
+// Stand-in for the splash scene that the start-up sequence will fill: the long-lived services and the
+// stand-in of the data manager's start, which reads the language and the options before anything else.
 constexpr const char* FIRST_SCENE = "Splash";
 
 void RegisterScenes() {
-    zorbalo::platform::Engine::RegisterScene(FIRST_SCENE, [] {
-        zorbalo::platform::GameObject::Create("SplashStandIn");
+    using namespace zorbalo;
+    platform::Engine::RegisterScene(FIRST_SCENE, [] {
+        auto* services = platform::GameObject::Create("SplashStandIn");
+        platform::GameObject::DontDestroyOnLoad(services);
+        services->AddComponent<LanguageController>();
+        services->AddComponent<SoundManager>();
+        services->AddComponent<GameSoundsStandIn>();
+        services->AddComponent<StartUpStandIn>();
     });
 }
 

@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
@@ -234,6 +235,7 @@ int GameHost::Run(const HostOptions& options, const std::string& firstScene) {
 
     Engine::RemoveEndOfFrameHook(flushHook);
     Engine::Shutdown();
+    AudioSystem::Close();
     Prefs::Close();
     CloseVideo();
     Log::CloseFiles();
