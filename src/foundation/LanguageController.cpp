@@ -13,16 +13,6 @@ namespace zorbalo {
 
 namespace {
 
-bool IsWhiteSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsWhiteSpace(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsWhiteSpace(s.back())) s.remove_suffix(1);
-    return s;
-}
-
 // Lines end at "\n" (a "\r" before it goes with it); empty lines are dropped.
 std::vector<std::string_view> CutLines(std::string_view text) {
     std::vector<std::string_view> lines;
@@ -89,7 +79,7 @@ std::optional<std::string> LanguageController::translationFile() {
 
 std::string LanguageController::Lookup(const Dictionary* dictionary, bool skipIds, std::string_view tag,
                                        std::span<const FormatArg> args) {
-    std::string_view key = Trim(tag);
+    std::string_view key = Util::TrimWhiteSpace(tag);
     if (key.size() > 3 && key.starts_with("ID:")) {
         if (skipIds) return std::string(key);
         key.remove_prefix(3);
@@ -179,7 +169,7 @@ void LanguageController::Fill_Translation(std::string_view tableText) {
     const std::string wanted = activeLanguage.value_or("");
     size_t column = 0; // 0: the language is not in the table (cell 0 is the key column's title)
     for (size_t c = 1; c < cells.size(); ++c) {
-        const std::string_view code = Trim(cells[c]);
+        const std::string_view code = Util::TrimWhiteSpace(cells[c]);
         // An empty cell keeps the later columns where they are, but is no language.
         if (code.empty()) continue;
         languagesSupported.emplace_back(code);
@@ -226,7 +216,7 @@ void LanguageController::Fill_Translation(std::string_view tableText) {
         std::string_view target = cells[1];
         while (target.starts_with('*')) target.remove_prefix(1);
         // The target is looked up the way Get_Translation would look it up.
-        std::string_view lookupKey = Trim(target);
+        std::string_view lookupKey = Util::TrimWhiteSpace(target);
         if (lookupKey.size() > 3 && lookupKey.starts_with("ID:")) lookupKey.remove_prefix(3);
         if (translation_list.find(lookupKey) == translation_list.end()) {
             skip(l + 1, cells[0], fmt::format("the alias names \"{}\", which no earlier line holds", target));

@@ -37,10 +37,6 @@ platform::Xoshiro256& Generator() {
     return shared.generator;
 }
 
-bool IsWhiteSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
 } // namespace
 
 std::string Util::moneyStringTemplate = kDefaultMoneyTemplate;
@@ -101,10 +97,7 @@ std::string Util::StringInArray(std::span<const std::string> stringArray, int in
                                 std::string_view defaultValue) {
     if (index < 0) throw std::invalid_argument("Util::StringInArray: negative index");
     if (static_cast<size_t>(index) >= stringArray.size()) return std::string(defaultValue);
-    std::string_view s = stringArray[static_cast<size_t>(index)];
-    while (!s.empty() && IsWhiteSpace(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsWhiteSpace(s.back())) s.remove_suffix(1);
-    return std::string(s);
+    return std::string(TrimWhiteSpace(stringArray[static_cast<size_t>(index)]));
 }
 
 platform::Task Util::Wait(float duration) { co_await platform::Seconds{duration}; }

@@ -133,6 +133,13 @@ public:
     // Wraps around like 32-bit arithmetic (computed unsigned, so no overflow).
     static int SumOfArrayOfInt(std::span<const int> values);
     static void InitArray(std::span<int> values, int value);
+    // The text without the white space around it (space, tab, line ends, vertical tab, form feed).
+    static std::string_view TrimWhiteSpace(std::string_view s) {
+        constexpr std::string_view space = " \t\n\r\v\f";
+        const size_t first = s.find_first_not_of(space);
+        if (first == std::string_view::npos) return {};
+        return s.substr(first, s.find_last_not_of(space) - first + 1);
+    }
     // The element at index with white space trimmed, or defaultValue past the end: the readers of
     // saved strings and built-in files read optional trailing fields with it. A negative index
     // throws std::invalid_argument.

@@ -13,16 +13,6 @@ namespace zorbalo {
 
 namespace {
 
-bool IsWhiteSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsWhiteSpace(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsWhiteSpace(s.back())) s.remove_suffix(1);
-    return s;
-}
-
 char ToUpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 uint8_t ChannelToByte(float x) {
@@ -142,7 +132,7 @@ std::string Util::GetRandomFileName(bool returnUpperCase) {
 }
 
 float Util::GetColorValue(std::string_view s) {
-    std::string_view text = Trim(s);
+    std::string_view text = Util::TrimWhiteSpace(s);
     if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -152,7 +142,7 @@ float Util::GetColorValue(std::string_view s) {
 }
 
 Color Util::ParseColor(std::string_view rgb) {
-    const std::string_view text = Trim(rgb);
+    const std::string_view text = Util::TrimWhiteSpace(rgb);
     std::array<std::string_view, 4> pieces{};
     size_t count = 0;
     size_t start = 0;
