@@ -20,6 +20,7 @@
 
 namespace zorbalo {
 
+class ListOfParameters;
 class Team;
 namespace platform {
 class GameObject;
@@ -181,6 +182,9 @@ public:
     std::shared_ptr<platform::Sprite> GetHealInjuryIcon() const { return HealInjuryIcon(); }
     std::shared_ptr<platform::Sprite> GetRemoveRedCardIcon() const { return RemoveRedCardIcon(); }
     static std::string CanSellPlayer_ToString(SellPlayer canSell);
+    // The four rows of the lock legend, in the order the legend shows them. Showing them (titled "GEN_LEGEND",
+    // grid mode Enlarged) is the screen controller's, which does not exist yet.
+    static ListOfParameters LockedLegendParameters();
 
     template <class V> void Fields(V& v) {
         PlayerBase::Fields(v);

@@ -18,9 +18,6 @@ class Sprite;
 
 class PlayerBase : public ZorObject {
 public:
-    // A footballer always has an object id.
-    PlayerBase();
-
     int64_t Salary() const { return salary; }
     // Tells the club first (its salary total follows), then locks the player for
     // NUM_MATCHES_BLOCKED_BY_SALARY matches unless the old salary was 0, then stores the value.
@@ -44,8 +41,10 @@ public:
 
     zorbalo::Team* SoldToTeam() const { return soldToTeam; }
     void SetSoldToTeam(zorbalo::Team* value);
+    int64_t SoldToTeamID() const { return soldToTeamID; }
     zorbalo::Team* BestOfferTeam() const { return bestOfferTeam; }
     void SetBestOfferTeam(zorbalo::Team* value);
+    int64_t BestOfferTeamID() const { return bestOfferTeamID; }
     int64_t BestOfferValue() const { return bestOfferValue; }
     void SetBestOfferValue(int64_t value) { bestOfferValue = value; }
 
@@ -79,6 +78,8 @@ public:
     }
 
 protected:
+    // Only Player derives from it (the salary setters rely on that). A footballer has an object id.
+    PlayerBase();
     // For the saved-game reader, which sets every stored field.
     struct ForLoading {};
     explicit PlayerBase(ForLoading);

@@ -31,6 +31,7 @@ class ListOfCoaches;
 class ListOfPlayers;
 class ListOfTeams;
 class Player;
+class PlayerTransferEvent;
 class TeamCalendar;
 namespace platform {
 class Image;
@@ -234,7 +235,8 @@ public:
     // Queries.
     int GetSelectionWeight(int criteria) const override;
     int GlobalEquivalentPosition() const;
-    int GlobalEquivalentSkill() const;
+    // The class name: a club has no text form of its own.
+    std::string GetName() const override { return "Team"; }
 
     // "Team;dbTeamID;original;changed" when renamed, then the coach's row and the squad's rows.
     void WriteChangedNames(std::ostream& out) const;
@@ -262,10 +264,13 @@ public:
     int GetTotalAccountablePlayers() const;
     int GetTotalAccountableFieldPlayers() const;
     bool IsPlayerForSale(const Player& player) const;
+    static bool EventHasPlayer(const PlayerTransferEvent& te, const Player& p);
     void ResetNumPlayersAccountable();
 
     // STAND-IN until the transfer rules are built: the sale verdict (sold, locked, squad minimums).
     SellPlayer CanSellPlayer(const Player& player) const;
+    // STAND-IN until the transfer rules are built: the need of the club as if it had lost the player; 0.
+    float PlayerLoss(const Player& player) const;
     // STAND-IN until the money work: the statement and ticket-income lengths by the kind of coach.
     void SetHistoryDataLength();
     // STAND-IN until the money work: books the pending movements into the bank and empties the list.

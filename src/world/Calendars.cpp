@@ -18,15 +18,9 @@ constexpr int kFirstHalf4[4][3] = {
 };
 
 constexpr int kFirstHalf10[10][9] = {
-    {2, 1, 2, 1, 1, 2, 2, 1, 2},
-    {1, 4, 5, 8, 10, 9, 8, 5, 4},
-    {4, 6, 7, 10, 9, 8, 6, 3, 1},
-    {5, 8, 9, 9, 8, 5, 3, 2, 3},
-    {7, 10, 10, 7, 5, 4, 1, 4, 5},
-    {10, 9, 8, 5, 4, 1, 4, 6, 7},
-    {9, 7, 6, 3, 2, 3, 5, 8, 9},
-    {8, 5, 4, 2, 3, 6, 7, 10, 10},
-    {6, 3, 1, 4, 6, 7, 10, 9, 8},
+    {2, 1, 2, 1, 1, 2, 2, 1, 2},  {1, 4, 5, 8, 10, 9, 8, 5, 4},  {4, 6, 7, 10, 9, 8, 6, 3, 1},
+    {5, 8, 9, 9, 8, 5, 3, 2, 3},  {7, 10, 10, 7, 5, 4, 1, 4, 5}, {10, 9, 8, 5, 4, 1, 4, 6, 7},
+    {9, 7, 6, 3, 2, 3, 5, 8, 9},  {8, 5, 4, 2, 3, 6, 7, 10, 10}, {6, 3, 1, 4, 6, 7, 10, 9, 8},
     {3, 2, 3, 6, 7, 10, 9, 7, 6},
 };
 
@@ -43,15 +37,21 @@ constexpr void FillByRule(Calendars::ConfigurationPositions& slots, int n) {
         else
             b[nb++] = p;
     }
-    for (int i = 0; i < na; ++i) s[ns++] = a[i];
-    for (int i = na - 1; i >= 1; --i) s[ns++] = a[i];
-    for (int i = 0; i < nb; ++i) s[ns++] = b[i];
-    for (int i = nb - 1; i >= 1; --i) s[ns++] = b[i];
+    for (int i = 0; i < na; ++i)
+        s[ns++] = a[i];
+    for (int i = na - 1; i >= 1; --i)
+        s[ns++] = a[i];
+    for (int i = 0; i < nb; ++i)
+        s[ns++] = b[i];
+    for (int i = nb - 1; i >= 1; --i)
+        s[ns++] = b[i];
 
-    for (int r = 0; r < rounds; ++r) slots[0][r] = r % 2 == 0 ? 2 : 1;
+    for (int r = 0; r < rounds; ++r)
+        slots[0][r] = r % 2 == 0 ? 2 : 1;
     for (int slot = 1; slot < n; ++slot) {
         const int k = slot % 2 == 1 ? slot - 1 : n + slot - 2;
-        for (int r = 0; r < rounds; ++r) slots[slot][r] = s[(r + k) % rounds];
+        for (int r = 0; r < rounds; ++r)
+            slots[slot][r] = s[(r + k) % rounds];
     }
 }
 
@@ -81,7 +81,9 @@ constexpr Table BuildTable() {
     return table;
 }
 
-bool IsConfiguration(int index) { return index >= 0 && index < Calendars::NUM_CONFIGURATIONS; }
+bool IsConfiguration(int index) {
+    return index >= 0 && index < Calendars::NUM_CONFIGURATIONS;
+}
 
 } // namespace
 

@@ -23,8 +23,10 @@ public:
     using ConfigurationPositions = std::array<RoundPositions, SLOTS_MAX>;
     using LeagueRoundPositions = std::array<ConfigurationPositions, NUM_CONFIGURATIONS>;
 
-    static constexpr std::array<int32_t, NUM_CONFIGURATIONS> divisionConfigurations = {2, 4, 6, 8, 10, 12, 16, 18, 20};
-    static constexpr std::array<int32_t, NUM_CONFIGURATIONS> numberTeamsSwapping = {1, 1, 1, 2, 2, 3, 3, 4, 4};
+    static constexpr std::array<int32_t, NUM_CONFIGURATIONS> divisionConfigurations = {2,  4,  6,  8, 10,
+                                                                                       12, 16, 18, 20};
+    static constexpr std::array<int32_t, NUM_CONFIGURATIONS> numberTeamsSwapping = {1, 1, 1, 2, 2,
+                                                                                    3, 3, 4, 4};
 
     // [configuration][slot][round]: the 1-based position of the club in that slot in that 0-based round; 0 in
     // every cell past the configuration's clubs or rounds.
@@ -34,8 +36,8 @@ public:
     static std::optional<int> TeamsInConfiguration(int configurationIndex);
     // Clubs promoted and relegated per configuration; none outside 0..8.
     static std::optional<int> NumberTeamsSwapping(int configurationIndex);
-    // The 38 cells of one slot (the club's season copies them); nullptr when the configuration is outside 0..8
-    // or the slot outside 0..19. Slots past the configuration's clubs hold zeros.
+    // The 38 cells of one slot (the club's season copies them); nullptr when the configuration is outside
+    // 0..8 or the slot outside 0..19. Slots past the configuration's clubs hold zeros.
     static const RoundPositions* LeagueRoundPositionsOf(int configurationIndex, int slot);
     // One cell; none when any index is outside the table (a cell inside the table but past the clubs or
     // rounds of its configuration is 0).
@@ -43,7 +45,9 @@ public:
 
     // The position that meets `position` in a round: the next one for an odd position, the previous one for
     // an even one.
-    static constexpr int PartnerPosition(int position) { return position % 2 == 1 ? position + 1 : position - 1; }
+    static constexpr int PartnerPosition(int position) {
+        return position % 2 == 1 ? position + 1 : position - 1;
+    }
     // The odd position of a pair plays at home.
     static constexpr bool IsHomePosition(int position) { return position % 2 == 1; }
 };

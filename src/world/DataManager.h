@@ -1,7 +1,7 @@
 // The game-world singleton: one data manager owns every list of the current game's world (clubs, players,
-// coaches, divisions, cup entries, the day's matches and sales, the best-striker lists), the game-wide record,
-// the human coaches recorded on this computer, the style colours and fonts, and the sounds the match day
-// plays. Its static members are the game's constants, stated here once; every other part names them.
+// coaches, divisions, cup entries, the day's matches and sales, the best-striker lists), the game-wide
+// record, the human coaches recorded on this computer, the style colours and fonts, and the sounds the match
+// day plays. Its static members are the game's constants, stated here once; every other part names them.
 //
 // The world lists are held through shared pointers so that this header names the model classes without
 // including them (the clubs include this header for the constants); they are never null. Other parts change
@@ -64,8 +64,8 @@ public:
     static constexpr std::string_view SAVE_GAME_VERSION_2019D = "20190221";
     static constexpr std::string_view SAVE_GAME_VERSION_2019E = "20191017";
     static constexpr std::string_view CURRENT_SAVE_GAME_VERSION = "20191017";
-    static constexpr std::array<std::string_view, 4> ALLOWED_GAME_VERSIONS = {"20190117", "20190220", "20190221",
-                                                                              "20191017"};
+    static constexpr std::array<std::string_view, 4> ALLOWED_GAME_VERSIONS = {"20190117", "20190220",
+                                                                              "20190221", "20191017"};
     static constexpr std::array<std::string_view, 2> TEAM_FILE_VERSIONS = {"2018.1", "2019.1"};
     static constexpr int64_t FREE_SPACE_REQUIRED_IN_MB_STANDARD = 25;
     static constexpr int64_t FREE_SPACE_REQUIRED_IN_MB_HUGE_TEST = 250000;
@@ -184,10 +184,11 @@ public:
     DataManager();
     ~DataManager() override;
 
-    // The first data manager becomes the instance and is kept across scene loads; a later one destroys its
-    // own object at once and does nothing else.
+    // The first data manager becomes the instance and is kept across scene loads (StartUpOnCreate); a later
+    // one destroys its own object at once and does nothing else.
     void Awake() override;
-    // Runs right after the start that reads the options, so the recorded coaches can be loaded from them.
+    void OnDestroy() override;
+    // Before every other start of the first scene (StartUpBeforeFirstFrame).
     int StartOrder() const override;
     void Start() override;
 
@@ -212,10 +213,11 @@ public:
     // The prize money and the ranking points of a career event; 0 for whatever the tables do not name. The
     // ranking points read TeamsPerDivision() of the data manager first, so they need one.
     static int64_t PrizeMoneyValue(CoachEventType eventType, std::span<const CoachEventParameter> parameters);
-    static int64_t SocialPointsValue(CoachEventType eventType, std::span<const CoachEventParameter> parameters);
+    static int64_t SocialPointsValue(CoachEventType eventType,
+                                     std::span<const CoachEventParameter> parameters);
     // The ranking points with a given number of clubs per division.
-    static int64_t SocialPointsValue(CoachEventType eventType, std::span<const CoachEventParameter> parameters,
-                                     int teamsPerDivision);
+    static int64_t SocialPointsValue(CoachEventType eventType,
+                                     std::span<const CoachEventParameter> parameters, int teamsPerDivision);
 
     // The translation of "COMPETITION_TYPE_" and the value's name in upper case.
     static std::string GetCompetitionName(CompetitionType forCompetitionType);
@@ -224,8 +226,8 @@ public:
     platform::AudioSource* GetMatchEventAudioSource(MatchEventType eventType) const;
 
     // Empties, in place, the clubs, players, coaches, divisions, both cup lists, the day's sales and every
-    // striker list. The day's matches, the kept matches, the number of striker lists, the game-wide record and
-    // the recorded coaches stay.
+    // striker list. The day's matches, the kept matches, the number of striker lists, the game-wide record
+    // and the recorded coaches stay.
     void ClearData();
     // Adds a record of the sale to the game-wide transfer history (which keeps the last 30).
     void AddPlayerTransferEvent(const std::shared_ptr<Player>& player, const std::shared_ptr<Team>& fromTeam,
@@ -359,6 +361,26 @@ public:
     // The parsed style configuration.
     static inline std::unordered_map<std::string, std::optional<std::string>> configDictionary;
     static inline bool hasScreenshot = false;
+
+    // ==== Start-up, style configuration and screenshots (DataManagerStartUp.cpp) ===================
+    // The style configuration shipped with the game (resources/Config/Style.txt).
+    static constexpr std::string_view STYLE_CONFIG_RESOURCE = "Config/Style";
+    // What the data manager does as its object is made (Awake): the singleton rule, kept across scene loads, a
+    // new game-wide record, the style configuration read, the saved-games folder and the names file made
+    // absolute in the data folder. False for a copy, which has destroyed its object.
+    bool StartUpOnCreate();
+    // Before the first frame (Start, before every other start of the first scene): the translation service,
+    // new cup lists, every option, the recorded coaches, the money texts of the language.
+    void StartUpBeforeFirstFrame();
+    // Rebuilds configDictionary from the resource configFile19 and applies its 37 colour and font keys.
+    void ParseConfigFile();
+    // The screenshot hot keys, once per frame.
+    void Update() override;
+
+private:
+    // Captures the screen into the file once the frame is drawn.
+    platform::Task TakeScreenshot(std::string screen_path);
+    // ==== End of start-up ==========================================================================
 
 private:
     static constexpr int32_t TEAMS_PER_DIVISION_MIN = 2;

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "foundation/ZorObject.h"
 #include "model/ListOfTeams.h"
@@ -14,15 +13,9 @@ namespace zorbalo {
 
 class Division : public ZorObject {
 public:
-    // For the saved-game reader.
-    Division() : ZorObject(true) {}
     Division(int32_t number, DivisionType type) : ZorObject(true), number(number), type_(type) {}
 
     DivisionType Type() const { return type_; }
-
-    // A main division "DIVISION_NAME" with its number and its letter (1 gives "A"), the regional division
-    // "DIVISION_REGIONAL", the international one "DIVISION_INTERNATIONAL", all translated.
-    std::string GetName() const override;
 
     template <class V> void Fields(V& v) {
         ZorObject::Fields(v);

@@ -53,8 +53,8 @@ public:
     GameProperties();
 
     // What the start menu does each time it opens: the season becomes the current local year (at least 2015),
-    // the striker tables are out of date, the social flag and the id-counter copy are cleared and the division
-    // counts start again from zeros. Price level, inflation, calendar, day and histories stay.
+    // the striker tables are out of date, the social flag and the id-counter copy are cleared and the
+    // division counts start again from zeros. Price level, inflation, calendar, day and histories stay.
     void Reset();
     // A new game's striker lists: one per main division of the data manager's divisions, plus the two cups.
     void Initialize();
@@ -72,7 +72,7 @@ public:
     // index (never valid) gives None.
     static CompetitionType GetStrikerListCompetitionType(int index);
     // The division of a league's striker list: the one at index - 2 of the divisions. Nothing for the cups'
-    // lists or for an index outside the divisions.
+    // lists, nor for an index past the main divisions (those are the only ones with a list).
     static std::shared_ptr<Division> GetStrikerListDivision(int index);
     static std::shared_ptr<Division> GetStrikerListDivision(const ListOfDivisions& allDivisions, int index);
 
@@ -80,10 +80,11 @@ public:
     static std::function<int()> localYearClock;
     static int SystemLocalYear();
 
-    // The fields in the order the saved game writes them, one by one: the day record, the season, the calendar,
-    // the configuration index, the id-counter copy, the social account, the division counts, the nation, the
-    // social flag, the number of striker lists, the price level and the inflation, then each history's maximum
-    // length followed by its text lines. The histories themselves are rebuilt from those lines after a load.
+    // The fields in the order the saved game writes them, one by one: the day record, the season, the
+    // calendar, the configuration index, the id-counter copy, the social account, the division counts, the
+    // nation, the social flag, the number of striker lists, the price level and the inflation, then each
+    // history's maximum length followed by its text lines. The histories themselves are rebuilt from those
+    // lines after a load.
     template <class V> void Fields(V& v) {
         v("gameDay", gameDay);
         v("currentSeasonNumber", currentSeasonNumber);

@@ -6,7 +6,6 @@
 #include "foundation/LanguageController.h"
 #include "world/DataManager.h"
 #include "world/GameProperties.h"
-#include "world/TextUpper.h"
 
 namespace zorbalo {
 
@@ -16,14 +15,14 @@ GlobalCalendarEntry::GlobalCalendarEntry(MatchType gameType, CompetitionType gam
       isLastRound(isLastRound) {}
 
 std::string GlobalCalendarEntry::GetTitle() const {
-    const std::string key = "CALENDAR_ENTRY_" + AsciiUpper(EnumName(gameCompetition));
+    const std::string key = "CALENDAR_ENTRY_" + UpperEnumName(gameCompetition);
     return LanguageController::Translate(key, DataManager::GetCompetitionName(gameCompetition),
                                          std::to_string(round));
 }
 
 std::string GlobalCalendarEntry::ToString() const {
-    return fmt::format("[MatchType={}, GameCompetition={}, Round={}]", EnumName(matchType), EnumName(gameCompetition),
-                       round);
+    return fmt::format("[MatchType={}, GameCompetition={}, Round={}]", EnumName(matchType),
+                       EnumName(gameCompetition), round);
 }
 
 std::shared_ptr<zorbalo::GlobalCalendarEntry> GlobalCalendar::GlobalCalendarEntry(int index) const {

@@ -55,8 +55,8 @@ public:
     // The entry at index; nullptr outside the calendar (an index read from a saved game is not trusted).
     std::shared_ptr<zorbalo::GlobalCalendarEntry> GlobalCalendarEntry(int index) const;
 
-    // The title of the current day (gameDay.currentCalendarDay), or the end-of-season title once the index has
-    // run past the last entry.
+    // The title of the current day (gameDay.currentCalendarDay), or the end-of-season title once the index
+    // has run past the last entry.
     std::string CurrentCalendarDayDesc(const GameDay& gameDay) const;
     // The same for the data manager's current day; the end-of-season title when there is no data manager.
     std::string CurrentCalendarDayDesc() const;

@@ -19,13 +19,8 @@ public:
     PlayerTransferEvent(std::shared_ptr<Player> player, std::shared_ptr<Team> fromTeam,
                         std::shared_ptr<Team> toTeam, int64_t price, int32_t seasonNumber, int32_t skill,
                         int64_t newSalary)
-        : ZorObject(false),
-          player(std::move(player)),
-          fromTeam(std::move(fromTeam)),
-          toTeam(std::move(toTeam)),
-          price(price),
-          seasonNumber(seasonNumber),
-          skill(skill),
+        : ZorObject(false), player(std::move(player)), fromTeam(std::move(fromTeam)),
+          toTeam(std::move(toTeam)), price(price), seasonNumber(seasonNumber), skill(skill),
           newSalary(newSalary) {}
 
     std::string GetName() const override { return "PlayerTransferEvent"; }

@@ -29,7 +29,8 @@ public:
 
     // "Round;Opponent;H/A;Score"
     std::string GetDumpHeader() const override;
-    // The round, the opponent's name ("NULL" without one), "H" or "A", and "goalsFor-goalsAgainst" once played.
+    // The round, the opponent's name ("NULL" without one), "H" or "A", and "goalsFor-goalsAgainst" once
+    // played.
     std::string GetDumpRow() const override;
 
     template <class V> void Fields(V& v) {
@@ -71,7 +72,8 @@ public:
     // The first entry of that global day (same index), or nullptr: a club has no entry on a cup day, and its
     // post-match step then skips the update.
     std::shared_ptr<zorbalo::TeamCalendarEntry> FindEntry(const GlobalCalendarEntry& globalCalEntry) const;
-    std::shared_ptr<zorbalo::TeamCalendarEntry> FindEntry(const std::shared_ptr<const GlobalCalendarEntry>& globalCalEntry) const;
+    std::shared_ptr<zorbalo::TeamCalendarEntry>
+    FindEntry(const std::shared_ptr<const GlobalCalendarEntry>& globalCalEntry) const;
 };
 
 } // namespace zorbalo

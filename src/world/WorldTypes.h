@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <variant>
 
@@ -89,5 +90,14 @@ std::string_view EnumName(FileStatus value);
 std::string_view EnumName(MatchType value);
 std::string_view EnumName(MatchEventType value);
 std::string_view EnumName(CoachEventType value);
+
+// A value name upper-cased for a translation key ("NationalCup" gives "NATIONALCUP"). The names are plain
+// ASCII, so none of the culture rules that people's and clubs' names need apply.
+template <class E> std::string UpperEnumName(E value) {
+    std::string out(EnumName(value));
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
 
 } // namespace zorbalo

@@ -16,6 +16,7 @@
 #include "platform/random/Random.h"
 #include "platform/render/Renderer.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/ui/KeyboardInput.h"
 
 namespace zorbalo::platform {
 namespace {
@@ -112,6 +113,26 @@ void HandleEvent(const SDL_Event& e, bool& focused) {
         }
         break;
     case SDL_MOUSEMOTION: Input::pointerPosition = ToDrawable(e.motion.x, e.motion.y); break;
+    case SDL_MOUSEWHEEL:
+        KeyboardInput::wheel.x += e.wheel.preciseX;
+        KeyboardInput::wheel.y += e.wheel.preciseY;
+        break;
+    case SDL_TEXTINPUT: KeyboardInput::Type(e.text.text); break;
+    case SDL_KEYDOWN:
+        switch (e.key.keysym.sym) {
+        case SDLK_BACKSPACE: KeyboardInput::Press(EditKey::Backspace); break;
+        case SDLK_DELETE: KeyboardInput::Press(EditKey::Delete); break;
+        case SDLK_LEFT: KeyboardInput::Press(EditKey::Left); break;
+        case SDLK_RIGHT: KeyboardInput::Press(EditKey::Right); break;
+        case SDLK_HOME: KeyboardInput::Press(EditKey::Home); break;
+        case SDLK_END: KeyboardInput::Press(EditKey::End); break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: KeyboardInput::Press(EditKey::Enter); break;
+        case SDLK_ESCAPE: KeyboardInput::Press(EditKey::Escape); break;
+        case SDLK_TAB: KeyboardInput::Press(EditKey::Tab); break;
+        default: break;
+        }
+        break;
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateDrawableSize(); break;
@@ -213,6 +234,7 @@ int GameHost::Run(const HostOptions& options, const std::string& firstScene) {
     while (!Engine::QuitRequested() && !(options.frames && frames >= *options.frames)) {
         Input::primaryPointerDown = false;
         Input::primaryPointerUp = false;
+        KeyboardInput::Clear();
         SDL_Event e;
         while (SDL_PollEvent(&e)) HandleEvent(e, focused);
         if (!options.headless && focused == paused) {

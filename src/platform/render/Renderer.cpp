@@ -1,13 +1,19 @@
-// The drawing pass over the scene tree, the cache of rasterised texts, and the read-back of a frame to a
-// picture file.
+// The drawing pass over the scene tree (images of every draw type, texts with rich text and outlines, canvas
+// groups and masks), the cache of rasterised texts, and the read-back of a frame to a picture file.
 #include "platform/render/Renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <numbers>
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -21,9 +27,14 @@
 #include "platform/resources/Sprite.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SpriteBorder.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextLayout.h"
 
 namespace zorbalo::platform {
 namespace {
@@ -33,9 +44,17 @@ struct TextKey {
     std::string text;
     std::string font;
     int pixelSize = 0;
+    int bestFitMin = 0; // 0 when the text is not best fit
+    int bestFitMax = 0;
     Color32 color;
     TextAnchor alignment = TextAnchor::UpperLeft;
-    int width = 0; // the rectangle in pixels: the wrap width, and its height for the record
+    bool rich = true;
+    bool wrap = true;
+    bool outline = false;
+    Color32 outlineColor;
+    int outlineX = 0; // pixels, y downwards
+    int outlineY = 0;
+    int width = 0; // the rectangle in pixels: the wrap width, and its height for best fit
     int height = 0;
 
     friend bool operator==(const TextKey&, const TextKey&) = default;
@@ -47,6 +66,9 @@ struct TextEntry {
     SDL_Texture* texture = nullptr; // nullptr when the text gave no picture (missing font)
     int width = 0;
     int height = 0;
+    int marginX = 0; // the outline's room around the text itself
+    int marginY = 0;
+    int drawnSize = 0;
 };
 
 struct State {
@@ -87,54 +109,365 @@ SDL_FRect PixelRect(const CanvasMapping& m, const UiRect& rect) {
     return out;
 }
 
-void DrawImage(Image& image, const SDL_FRect& dst) {
-    SDL_Renderer* r = S().renderer;
-    const Color32 c = image.color.ToColor32();
-    if (dst.w <= 0 || dst.h <= 0 || c.a == 0) return;
-    if (auto sprite = image.ResolvedSprite()) {
-        SDL_Texture* texture = sprite->TextureFor(r);
-        if (!texture) return;
-        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(texture, c.a);
-        SDL_RenderCopyF(r, texture, nullptr, &dst);
-        return;
-    }
-    // A named sprite that is missing shows nothing (it was logged); no sprite at all is a plain colour.
-    if (!image.spriteName.empty()) return;
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-    SetDrawColor(r, c);
-    SDL_RenderFillRectF(r, &dst);
+// ---- Images -------------------------------------------------------------------------------------------------
+
+UiColor Multiply(const UiColor& a, const UiColor& b, float alpha) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a * alpha};
 }
 
-int WrappedAlign(HorizontalAlign h) {
-    switch (h) {
-    case HorizontalAlign::Center:
-        return TTF_WRAPPED_ALIGN_CENTER;
-    case HorizontalAlign::Right:
-        return TTF_WRAPPED_ALIGN_RIGHT;
-    default:
-        return TTF_WRAPPED_ALIGN_LEFT;
+void Copy(SDL_Texture* t, float sx, float sy, float sw, float sh, float dx, float dy, float dw, float dh) {
+    if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;
+    // Source rectangles are whole pixels; the destinations are real, so that adjacent pieces meet exactly.
+    const SDL_Rect src{static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy)),
+                       std::max(1, static_cast<int>(std::lround(sw))), std::max(1, static_cast<int>(std::lround(sh)))};
+    const SDL_FRect dst{dx, dy, dw, dh};
+    SDL_RenderCopyF(S().renderer, t, &src, &dst);
+}
+
+// Nine pieces: corners keep their size (shrunk together when the rectangle is too small), edges stretch along
+// one axis, the middle along both, or repeats at its own size when tiled.
+void DrawNine(SDL_Texture* t, float tw, float th, SpriteBorder b, const SDL_FRect& d, float unitScale, bool fill,
+              bool tiled) {
+    float l = b.left * unitScale, r = b.right * unitScale, top = b.top * unitScale, bot = b.bottom * unitScale;
+    if (l + r > d.w && l + r > 0) {
+        const float k = d.w / (l + r);
+        l *= k;
+        r *= k;
+    }
+    if (top + bot > d.h && top + bot > 0) {
+        const float k = d.h / (top + bot);
+        top *= k;
+        bot *= k;
+    }
+    const float sxs[3] = {0, b.left, tw - b.right};
+    const float sws[3] = {b.left, tw - b.left - b.right, b.right};
+    const float sys[3] = {0, b.top, th - b.bottom};
+    const float shs[3] = {b.top, th - b.top - b.bottom, b.bottom};
+    // The pieces' edges on whole pixels, shared by neighbours, so that no seam or overlap shows between them.
+    const float ex[4] = {std::round(d.x), std::round(d.x + l), std::round(d.x + d.w - r), std::round(d.x + d.w)};
+    const float ey[4] = {std::round(d.y), std::round(d.y + top), std::round(d.y + d.h - bot), std::round(d.y + d.h)};
+    const float dxs[3] = {ex[0], ex[1], ex[2]};
+    const float dws[3] = {ex[1] - ex[0], ex[2] - ex[1], ex[3] - ex[2]};
+    const float dys[3] = {ey[0], ey[1], ey[2]};
+    const float dhs[3] = {ey[1] - ey[0], ey[2] - ey[1], ey[3] - ey[2]};
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            if (row == 1 && col == 1) {
+                if (!fill) continue;
+                if (tiled) {
+                    const float tileW = sws[1] * unitScale, tileH = shs[1] * unitScale;
+                    // A tile under a pixel would mean thousands of copies for nothing: stretch instead.
+                    if (tileW >= 1 && tileH >= 1 && (dws[1] / tileW) * (dhs[1] / tileH) <= 4096) {
+                        for (float y = 0; y < dhs[1]; y += tileH) {
+                            const float h = std::min(tileH, dhs[1] - y);
+                            for (float x = 0; x < dws[1]; x += tileW) {
+                                const float w = std::min(tileW, dws[1] - x);
+                                Copy(t, sxs[1], sys[1], sws[1] * w / tileW, shs[1] * h / tileH, dxs[1] + x,
+                                     dys[1] + y, w, h);
+                            }
+                        }
+                        continue;
+                    }
+                }
+            }
+            Copy(t, sxs[col], sys[row], sws[col], shs[row], dxs[col], dys[row], dws[col], dhs[row]);
+        }
+    }
+}
+
+// The share of a rectangle that a radial fill covers, as a fan of triangles from its centre. Angles are in
+// degrees with y upwards (0 to the right, 90 up); the fan's rim follows the rectangle's edges exactly because
+// the corners' angles are among the points.
+void DrawRadial(SDL_Texture* t, const SDL_FRect& d, const Image& image, Color32 c) {
+    const float amount = std::clamp(image.fillAmount, 0.0f, 1.0f);
+    if (amount <= 0) return;
+    const float w = d.w, h = d.h;
+    float cx = w / 2, cy = h / 2, low = 0, range = 360;
+    const int origin = ((image.fillOrigin % 4) + 4) % 4;
+    switch (image.fillMethod) {
+    case FillMethod::Radial90: {
+        static const float corners[4][3] = {{0, 0, 0}, {0, 1, -90}, {1, 1, 180}, {1, 0, 90}};
+        cx = corners[origin][0] * w;
+        cy = corners[origin][1] * h;
+        low = corners[origin][2];
+        range = 90;
+        break;
+    }
+    case FillMethod::Radial180: {
+        static const float edges[4][3] = {{0.5f, 0, 0}, {0, 0.5f, -90}, {0.5f, 1, 180}, {1, 0.5f, 90}};
+        cx = edges[origin][0] * w;
+        cy = edges[origin][1] * h;
+        low = edges[origin][2];
+        range = 180;
+        break;
+    }
+    default: {
+        static const float starts[4] = {-90, 0, 90, 180};
+        // A full circle starts at the origin; clockwise runs towards lower angles.
+        low = image.fillClockwise ? starts[origin] - 360 * amount : starts[origin];
+        range = 360;
+        break;
+    }
+    }
+    float from, to;
+    if (image.fillMethod == FillMethod::Radial360) {
+        from = low;
+        to = low + 360 * amount;
+    } else if (image.fillClockwise) {
+        to = low + range;
+        from = to - range * amount;
+    } else {
+        from = low;
+        to = low + range * amount;
+    }
+    std::vector<float> angles;
+    const int steps = std::max(1, static_cast<int>(std::ceil((to - from) / 10)));
+    for (int i = 0; i <= steps; ++i)
+        angles.push_back(from + (to - from) * static_cast<float>(i) / static_cast<float>(steps));
+    const float cornerX[4] = {0, w, w, 0}, cornerY[4] = {0, 0, h, h};
+    for (int k = 0; k < 4; ++k) {
+        const float dx = cornerX[k] - cx, dy = cornerY[k] - cy;
+        if (std::abs(dx) < 1e-4f && std::abs(dy) < 1e-4f) continue;
+        float a = std::atan2(dy, dx) * 180.0f / std::numbers::pi_v<float>;
+        for (int turn = -2; turn <= 2; ++turn) {
+            const float at = a + 360.0f * static_cast<float>(turn);
+            if (at > from && at < to) angles.push_back(at);
+        }
+    }
+    std::sort(angles.begin(), angles.end());
+    std::vector<SDL_Vertex> vertices;
+    const SDL_Color color{c.r, c.g, c.b, c.a};
+    auto vertex = [&](float x, float y) {
+        SDL_Vertex v;
+        v.position = {d.x + x, d.y + h - y};
+        v.color = color;
+        v.tex_coord = {w > 0 ? x / w : 0, h > 0 ? 1 - y / h : 0};
+        vertices.push_back(v);
+    };
+    vertex(cx, cy);
+    for (float a : angles) {
+        const float rad = a * std::numbers::pi_v<float> / 180.0f;
+        const float dx = std::cos(rad), dy = std::sin(rad);
+        float tmax = 1e9f;
+        if (dx > 1e-6f) tmax = std::min(tmax, (w - cx) / dx);
+        if (dx < -1e-6f) tmax = std::min(tmax, -cx / dx);
+        if (dy > 1e-6f) tmax = std::min(tmax, (h - cy) / dy);
+        if (dy < -1e-6f) tmax = std::min(tmax, -cy / dy);
+        vertex(cx + dx * tmax, cy + dy * tmax);
+    }
+    std::vector<int> indices;
+    for (size_t i = 1; i + 1 < vertices.size(); ++i) {
+        indices.push_back(0);
+        indices.push_back(static_cast<int>(i));
+        indices.push_back(static_cast<int>(i + 1));
+    }
+    if (!indices.empty())
+        SDL_RenderGeometry(S().renderer, t, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+}
+
+void DrawImage(Image& image, const SDL_FRect& dst, float scale, float alpha) {
+    SDL_Renderer* r = S().renderer;
+    const Color32 c = Multiply(image.color, image.tint, alpha).ToColor32();
+    if (dst.w <= 0 || dst.h <= 0 || c.a == 0) return;
+    const bool filled = image.type == ImageType::Filled;
+    const bool radial = filled && image.fillMethod != FillMethod::Horizontal && image.fillMethod != FillMethod::Vertical;
+    const float amount = std::clamp(image.fillAmount, 0.0f, 1.0f);
+    auto sprite = image.ResolvedSprite();
+    if (!sprite && !image.spriteName.empty()) return; // a named sprite that is missing shows nothing (logged)
+    SDL_Texture* texture = sprite ? sprite->TextureFor(r) : nullptr;
+    if (sprite && !texture) return;
+    if (texture) {
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture, c.a);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        // Pictures drawn smaller or larger than their pixels are filtered, not cut to blocks; the pieces of a
+        // sliced picture at its own scale stretch only along their uniform middle, where filtering is wasted
+        // work (and the software renderer's filtered copy costs several times the plain one).
+        const bool ownScale = std::abs(scale / std::max(image.pixelsPerUnitMultiplier, 0.001f) - 1) < 0.01f;
+        const bool pieces = image.type == ImageType::Sliced || image.type == ImageType::Tiled;
+        SDL_SetTextureScaleMode(texture, pieces && ownScale ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    } else {
+        // An opaque colour needs no blending, which makes the full-screen backgrounds cheap.
+        SDL_SetRenderDrawBlendMode(r, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SetDrawColor(r, c);
+    }
+    if (radial) return DrawRadial(texture, dst, image, c);
+    const float tw = sprite ? static_cast<float>(sprite->width()) : 1;
+    const float th = sprite ? static_cast<float>(sprite->height()) : 1;
+    if (filled) {
+        if (amount <= 0) return;
+        SDL_FRect d = dst;
+        float sx = 0, sy = 0, sw = tw, sh = th;
+        const bool fromEnd = image.fillOrigin % 2 == 1;
+        if (image.fillMethod == FillMethod::Horizontal) {
+            d.w = dst.w * amount;
+            sw = tw * amount;
+            if (fromEnd) { // from the right
+                d.x = dst.x + dst.w - d.w;
+                sx = tw - sw;
+            }
+        } else {
+            d.h = dst.h * amount;
+            sh = th * amount;
+            if (!fromEnd) { // from the bottom
+                d.y = dst.y + dst.h - d.h;
+                sy = th - sh;
+            }
+        }
+        if (!texture) {
+            SDL_RenderFillRectF(r, &d);
+            return;
+        }
+        const SDL_FRect src{sx, sy, sw, sh};
+        const SDL_Rect srcRect{static_cast<int>(src.x), static_cast<int>(src.y),
+                               std::max(1, static_cast<int>(std::lround(src.w))), std::max(1, static_cast<int>(std::lround(src.h)))};
+        SDL_RenderCopyF(r, texture, &srcRect, &d);
+        return;
+    }
+    if (!texture) {
+        SDL_RenderFillRectF(r, &dst);
+        return;
+    }
+    const float unitScale = scale / std::max(image.pixelsPerUnitMultiplier, 0.001f);
+    if (image.type == ImageType::Sliced || image.type == ImageType::Tiled) {
+        const SpriteBorder b = SpriteBorders::Of(*sprite);
+        if (!b.IsZero() || image.type == ImageType::Tiled)
+            return DrawNine(texture, tw, th, b, dst, unitScale, image.fillCenter, image.type == ImageType::Tiled);
+    }
+    SDL_FRect d = dst;
+    if (image.preserveAspect && tw > 0 && th > 0) {
+        const float k = std::min(dst.w / tw, dst.h / th);
+        d.w = tw * k;
+        d.h = th * k;
+        d.x = dst.x + (dst.w - d.w) / 2;
+        d.y = dst.y + (dst.h - d.h) / 2;
+    }
+    SDL_RenderCopyF(r, texture, nullptr, &d);
+}
+
+// ---- Texts --------------------------------------------------------------------------------------------------
+
+// The "over" operation on straight (not premultiplied) ARGB pixels, so that the soft edges of glyphs drawn on a
+// transparent picture, or over an outline, keep their colour instead of darkening.
+void BlitOver(SDL_Surface* src, SDL_Surface* dst, int ox, int oy, Color32 tint, bool recolour) {
+    for (int y = 0; y < src->h; ++y) {
+        const int ty = y + oy;
+        if (ty < 0 || ty >= dst->h) continue;
+        const auto* s = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) + y * src->pitch);
+        auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + ty * dst->pitch);
+        for (int x = 0; x < src->w; ++x) {
+            const int tx = x + ox;
+            if (tx < 0 || tx >= dst->w) continue;
+            const uint32_t sp = s[x];
+            uint32_t sa = (sp >> 24) & 0xff;
+            if (sa == 0) continue;
+            uint32_t sr = (sp >> 16) & 0xff, sg = (sp >> 8) & 0xff, sb = sp & 0xff;
+            if (recolour) {
+                sr = tint.r;
+                sg = tint.g;
+                sb = tint.b;
+            }
+            sa = sa * tint.a / 255;
+            const uint32_t dp = d[tx];
+            const uint32_t da = (dp >> 24) & 0xff;
+            const uint32_t outA = sa + da * (255 - sa) / 255;
+            if (outA == 0) continue;
+            auto mix = [&](uint32_t sc, uint32_t dc) {
+                return (sc * sa + dc * da * (255 - sa) / 255) / outA;
+            };
+            const uint32_t r = mix(sr, (dp >> 16) & 0xff), g = mix(sg, (dp >> 8) & 0xff), b = mix(sb, dp & 0xff);
+            d[tx] = (outA << 24) | (std::min(r, 255u) << 16) | (std::min(g, 255u) << 8) | std::min(b, 255u);
+        }
     }
 }
 
 void Rasterise(TextEntry& entry) {
     if (entry.texture) SDL_DestroyTexture(entry.texture);
     entry.texture = nullptr;
-    entry.width = entry.height = 0;
-    auto font = Resources::LoadFont(entry.key.font, entry.key.pixelSize);
+    entry.width = entry.height = entry.marginX = entry.marginY = 0;
+    const TextKey& key = entry.key;
+    const auto runs = TextLayout::Parse(key.text, key.rich);
+    int size = key.pixelSize;
+    if (key.bestFitMax > 0) {
+        std::map<int, std::unique_ptr<TtfMetrics>> metrics;
+        size = TextLayout::BestFitSize(runs, key.bestFitMin, key.bestFitMax, key.width, key.height, key.wrap,
+                                       [&](int s) -> FontMetrics* {
+                                           auto f = Resources::LoadFont(key.font, s);
+                                           if (!f) return nullptr;
+                                           auto& m = metrics[s];
+                                           if (!m) m = std::make_unique<TtfMetrics>(f->handle());
+                                           return m.get();
+                                       });
+    }
+    entry.drawnSize = size;
+    auto font = Resources::LoadFont(key.font, size);
     if (!font) return; // logged once by the resources
     ++S().rasterisations;
-    TTF_SetFontWrappedAlign(font->handle(), WrappedAlign(HorizontalOf(entry.key.alignment)));
-    const SDL_Color color{entry.key.color.r, entry.key.color.g, entry.key.color.b, 255};
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font->handle(), entry.key.text.c_str(), color,
-                                                          static_cast<Uint32>(entry.key.width));
-    if (!surface) return; // a text of only line breaks has no picture
-    entry.texture = SDL_CreateTextureFromSurface(S().renderer, surface);
-    entry.width = surface->w;
-    entry.height = surface->h;
-    SDL_FreeSurface(surface);
+    TtfMetrics metrics(font->handle());
+    const TextBlock block = TextLayout::LayOut(runs, key.wrap ? key.width : 0, metrics);
+    if (block.width <= 0 || block.height <= 0) return; // a text of only line breaks or blanks has no picture
+
+    const int mx = key.outline ? std::abs(key.outlineX) : 0;
+    const int my = key.outline ? std::abs(key.outlineY) : 0;
+    const int fontHeight = TTF_FontHeight(font->handle());
+    const int w = block.width + 2 * mx;
+    const int h = block.height - block.lineSkip + std::max(fontHeight, block.lineSkip) + 2 * my;
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!target) return;
+    SDL_FillRect(target, nullptr, 0);
+
+    // Each run once; its picture is laid down for the outline's four offsets first, then in its own colour.
+    struct Piece {
+        SDL_Surface* surface;
+        int x, y;
+        Color32 color;
+    };
+    std::vector<Piece> pieces;
+    for (size_t li = 0; li < block.lines.size(); ++li) {
+        const TextLine& line = block.lines[li];
+        int x = 0;
+        switch (HorizontalOf(key.alignment)) {
+        case HorizontalAlign::Center: x = (block.width - line.width) / 2; break;
+        case HorizontalAlign::Right: x = block.width - line.width; break;
+        default: break;
+        }
+        for (const TextRun& run : line.runs) {
+            const int style = (run.bold ? TTF_STYLE_BOLD : 0) | (run.italic ? TTF_STYLE_ITALIC : 0);
+            TTF_SetFontStyle(font->handle(), style);
+            SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font->handle(), run.text.c_str(), SDL_Color{255, 255, 255, 255});
+            const int advance = metrics.Width(run.text, run.bold, run.italic);
+            TTF_SetFontStyle(font->handle(), TTF_STYLE_NORMAL);
+            if (glyphs) {
+                SDL_Surface* argb = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
+                SDL_FreeSurface(glyphs);
+                if (argb) {
+                    const Color32 own = run.colored ? run.color.ToColor32()
+                                                    : Color32{key.color.r, key.color.g, key.color.b, 255};
+                    pieces.push_back({argb, mx + x, my + static_cast<int>(li) * block.lineSkip, own});
+                }
+            }
+            x += advance;
+        }
+    }
+    if (key.outline) {
+        for (const int sy : {-1, 1})
+            for (const int sx : {-1, 1})
+                for (const Piece& p : pieces)
+                    BlitOver(p.surface, target, p.x + sx * key.outlineX, p.y + sy * key.outlineY, key.outlineColor, true);
+    }
+    for (const Piece& p : pieces) {
+        BlitOver(p.surface, target, p.x, p.y, p.color, true);
+        SDL_FreeSurface(p.surface);
+    }
+    entry.texture = SDL_CreateTextureFromSurface(S().renderer, target);
+    entry.width = w;
+    entry.height = h;
+    entry.marginX = mx;
+    entry.marginY = my;
+    SDL_FreeSurface(target);
     if (!entry.texture) {
-        Log::Errorf("No texture for a text of \"{}\": {}", entry.key.font, SDL_GetError());
+        Log::Errorf("No texture for a text of \"{}\": {}", key.font, SDL_GetError());
         return;
     }
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
@@ -147,15 +480,34 @@ void ForgetText(const Text& text) {
     S().texts.erase(it);
 }
 
-void DrawText(Text& text, const SDL_FRect& dst, float scale) {
+int ToPixels(int size, float scale) {
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale)));
+}
+
+void DrawText(Text& text, const SDL_FRect& dst, float scale, float alpha) {
     if (text.text.empty() || text.fontSize <= 0) return ForgetText(text);
-    TextKey key{text.text,
-                text.font,
-                std::max(1, static_cast<int>(std::lround(text.fontSize * scale))),
-                text.color.ToColor32(),
-                text.alignment,
-                static_cast<int>(std::lround(dst.w)),
-                static_cast<int>(std::lround(dst.h))};
+    TextKey key;
+    key.text = text.text;
+    key.font = text.font;
+    key.pixelSize = ToPixels(text.fontSize, scale);
+    if (text.bestFit) {
+        key.bestFitMin = ToPixels(text.bestFitMinSize, scale);
+        key.bestFitMax = std::max(key.bestFitMin, ToPixels(text.bestFitMaxSize, scale));
+    }
+    key.color = text.color.ToColor32();
+    key.alignment = text.alignment;
+    key.rich = text.richText;
+    key.wrap = text.wrap;
+    key.width = static_cast<int>(std::lround(dst.w));
+    key.height = static_cast<int>(std::lround(dst.h));
+    if (const Outline* outline = text.gameObject()->GetComponent<Outline>(); outline && outline->enabled) {
+        key.outline = true;
+        key.outlineColor = outline->effectColor.ToColor32();
+        key.outlineX = static_cast<int>(std::lround(outline->effectDistance.x * scale));
+        key.outlineY = static_cast<int>(std::lround(-outline->effectDistance.y * scale));
+        if (key.outlineColor.a == 0 || (key.outlineX == 0 && key.outlineY == 0)) key.outline = false;
+        if (!key.outline) key.outlineColor = {}, key.outlineX = key.outlineY = 0;
+    }
     if (key.width <= 0 || key.height <= 0 || key.color.a == 0) return ForgetText(text);
 
     TextEntry& entry = S().texts[&text];
@@ -166,70 +518,86 @@ void DrawText(Text& text, const SDL_FRect& dst, float scale) {
         Rasterise(entry);
     }
     if (!entry.texture) return;
+    const uint8_t a = static_cast<uint8_t>(std::lround(entry.key.color.a * std::clamp(alpha, 0.0f, 1.0f)));
+    if (a == 0) return;
 
-    SDL_FRect at{dst.x, dst.y, static_cast<float>(entry.width), static_cast<float>(entry.height)};
+    const float innerW = static_cast<float>(entry.width - 2 * entry.marginX);
+    const float innerH = static_cast<float>(entry.height - 2 * entry.marginY);
+    SDL_FRect at{dst.x - entry.marginX, dst.y - entry.marginY, static_cast<float>(entry.width),
+                 static_cast<float>(entry.height)};
     switch (HorizontalOf(text.alignment)) {
-    case HorizontalAlign::Center:
-        at.x += (dst.w - at.w) / 2;
-        break;
-    case HorizontalAlign::Right:
-        at.x += dst.w - at.w;
-        break;
-    default:
-        break;
+    case HorizontalAlign::Center: at.x += (dst.w - innerW) / 2; break;
+    case HorizontalAlign::Right: at.x += dst.w - innerW; break;
+    default: break;
     }
     switch (VerticalOf(text.alignment)) {
-    case VerticalAlign::Middle:
-        at.y += (dst.h - at.h) / 2;
-        break;
-    case VerticalAlign::Bottom:
-        at.y += dst.h - at.h;
-        break;
-    default:
-        break;
+    case VerticalAlign::Middle: at.y += (dst.h - innerH) / 2; break;
+    case VerticalAlign::Bottom: at.y += dst.h - innerH; break;
+    default: break;
     }
     // Whole pixels keep the glyphs sharp.
     at.x = std::round(at.x);
     at.y = std::round(at.y);
-    SDL_SetTextureAlphaMod(entry.texture, entry.key.color.a);
+    SDL_SetTextureAlphaMod(entry.texture, a);
     SDL_RenderCopyF(S().renderer, entry.texture, nullptr, &at);
 }
 
-void DrawElement(GameObject* object, const UiRect& parentRect, const CanvasMapping& m) {
+// ---- The tree -----------------------------------------------------------------------------------------------
+
+SDL_Rect ToClip(const SDL_FRect& f) {
+    const int x0 = static_cast<int>(std::lround(f.x)), y0 = static_cast<int>(std::lround(f.y));
+    const int x1 = static_cast<int>(std::lround(f.x + f.w)), y1 = static_cast<int>(std::lround(f.y + f.h));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+SDL_Rect IntersectClip(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out{};
+    if (!SDL_IntersectRect(&a, &b, &out)) out = {a.x, a.y, 0, 0};
+    return out;
+}
+
+void DrawElement(GameObject* object, const UiRect& parentRect, const CanvasMapping& m, float alpha,
+                 const SDL_Rect& clip, bool canvasRoot) {
     if (!object->activeInHierarchy()) return;
+    for (const CanvasGroup* g : object->GetComponents<CanvasGroup>()) {
+        if (!g->enabled) continue;
+        const float own = std::clamp(g->alpha, 0.0f, 1.0f);
+        alpha = g->ignoreParentGroups ? own : alpha * own;
+    }
+    if (alpha <= 0) return; // an invisible group hides its whole subtree
     const auto* rt = object->GetComponent<RectTransform>();
-    const UiRect rect = rt ? rt->RectIn(parentRect) : parentRect;
+    const UiRect rect = rt && !canvasRoot ? rt->RectIn(parentRect) : parentRect;
     const SDL_FRect dst = PixelRect(m, rect);
     for (int i = 0; i < object->ComponentCount(); ++i) {
         Component* c = object->ComponentAt(i);
         if (!c->enabled) continue;
         if (auto* image = dynamic_cast<Image*>(c)) {
-            DrawImage(*image, dst);
+            DrawImage(*image, dst, m.scale, alpha);
         } else if (auto* text = dynamic_cast<Text*>(c)) {
-            DrawText(*text, dst, m.scale);
+            DrawText(*text, dst, m.scale, alpha);
         }
     }
-    for (int i = 0; i < object->ChildCount(); ++i)
-        DrawElement(object->Child(i), rect, m);
-}
-
-void DrawTree(GameObject* object) {
-    if (!object->activeInHierarchy()) return;
-    if (const Canvas* canvas = object->GetComponent<Canvas>()) {
-        if (!canvas->enabled) return;
-        const CanvasMapping m = canvas->MappingFor(S().outputWidth, S().outputHeight);
-        const UiRect area{0, 0, m.width, m.height};
-        // A letterboxed canvas keeps its elements inside its area.
-        const SDL_FRect clip = PixelRect(m, area);
-        const SDL_Rect clipRect{static_cast<int>(std::lround(clip.x)), static_cast<int>(std::lround(clip.y)),
-                                static_cast<int>(std::lround(clip.w)), static_cast<int>(std::lround(clip.h))};
-        SDL_RenderSetClipRect(S().renderer, &clipRect);
-        DrawElement(object, area, m);
-        SDL_RenderSetClipRect(S().renderer, nullptr);
-        return;
+    SDL_Rect childClip = clip;
+    const auto* mask = object->GetComponent<RectMask>();
+    if (mask && mask->enabled) {
+        childClip = IntersectClip(clip, ToClip(dst));
+        if (childClip.w <= 0 || childClip.h <= 0) return;
+        SDL_RenderSetClipRect(S().renderer, &childClip);
     }
     for (int i = 0; i < object->ChildCount(); ++i)
-        DrawTree(object->Child(i));
+        DrawElement(object->Child(i), rect, m, alpha, childClip, false);
+    if (mask && mask->enabled) SDL_RenderSetClipRect(S().renderer, &clip);
+}
+
+void DrawCanvas(Canvas& canvas) {
+    GameObject* object = canvas.gameObject();
+    const CanvasMapping m = canvas.MappingFor(S().outputWidth, S().outputHeight);
+    const UiRect area{0, 0, m.width, m.height};
+    // A letterboxed canvas keeps its elements inside its area.
+    const SDL_Rect clip = ToClip(PixelRect(m, area));
+    SDL_RenderSetClipRect(S().renderer, &clip);
+    DrawElement(object, area, m, CanvasGroup::EffectiveAlpha(object->parent()), clip, true);
+    SDL_RenderSetClipRect(S().renderer, nullptr);
 }
 
 // Draws without showing, so that a picture can be read back from the drawn frame.
@@ -241,12 +609,13 @@ bool Render() {
         Log::Errorf("The drawable size is unknown: {}", SDL_GetError());
         return false;
     }
+    LayoutRebuilder::RebuildAll();
     DropFreedTexts();
     SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
     SetDrawColor(s.renderer, Renderer::clearColor.ToColor32());
     SDL_RenderClear(s.renderer);
-    for (int i = 0; i < Engine::RootCount(); ++i)
-        DrawTree(Engine::Root(i));
+    for (Canvas* canvas : Canvas::TopLevelInDrawOrder())
+        DrawCanvas(*canvas);
     return true;
 }
 
@@ -369,6 +738,13 @@ int64_t Renderer::TextRasterisations() {
 
 int Renderer::CachedTextCount() {
     return static_cast<int>(S().texts.size());
+}
+
+int Renderer::DrawnFontSize(const Text* text) {
+    auto it = S().texts.find(text);
+    return it == S().texts.end() || it->second.owner.Get() != (text ? text->gameObject() : nullptr)
+               ? 0
+               : it->second.drawnSize;
 }
 
 } // namespace zorbalo::platform

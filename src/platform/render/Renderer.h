@@ -1,10 +1,12 @@
-// Draws the scene tree with SDL2: every top-level canvas (Canvas.h) in draw order, and in it every object
-// active in the hierarchy, the object's own images and texts (in the order they were added) before its
-// children, children in child order. Objects outside any canvas are not drawn.
+// Draws the scene tree with SDL2: every top-level canvas in draw order (sortingOrder, then creation: Canvas.h),
+// and in it every object active in the hierarchy, the object's own images and texts (in the order they were
+// added) before its children, children in child order; canvas groups fade their subtrees and masks clip them.
+// Objects outside any canvas are not drawn. The layout pass (LayoutGroup.h) runs before each drawing.
 //
 // Textures of sprites are made on first use in the attached renderer; a text is rasterised only when what it
-// shows changes (its string, font, pixel size, colour, alignment or rectangle size), and its texture is kept
-// until then or until its object is freed. A window draws every frame; a headless run draws only when asked
+// shows changes (its string, font, size or best-fit range, colour, alignment, rich-text and wrap settings,
+// outline, or rectangle size), and its texture is kept until then or until its object is freed; a fade of its
+// group only changes how the kept picture is blended. A window draws every frame; a headless run draws only when asked
 // (RequestDraw, SavePicture), so long runs are bound by the game's work, not by drawing.
 #pragma once
 
@@ -16,6 +18,8 @@
 struct SDL_Renderer;
 
 namespace zorbalo::platform {
+
+class Text;
 
 class Renderer {
 public:
@@ -42,6 +46,8 @@ public:
     // How many times a text was rasterised since the start, and how many rasterised texts are kept now.
     static int64_t TextRasterisations();
     static int CachedTextCount();
+    // The pixel size a text was last drawn at (its best-fit result), 0 when it has not been drawn.
+    static int DrawnFontSize(const Text* text);
 };
 
 } // namespace zorbalo::platform

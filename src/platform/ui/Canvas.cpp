@@ -3,10 +3,76 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Screen.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/PointerInput.h"
+#include "platform/ui/Template.h"
 
 namespace zorbalo::platform {
+namespace {
+
+uint64_t nextCreation = 1;
+int layoutHook = 0;
+
+void Collect(GameObject* object, std::vector<Canvas*>& out) {
+    if (!object->activeInHierarchy()) return;
+    if (auto* canvas = object->GetComponent<Canvas>()) {
+        if (canvas->enabled) out.push_back(canvas);
+        return; // a canvas inside a canvas is an ordinary rectangle of the outer one
+    }
+    for (int i = 0; i < object->ChildCount(); ++i)
+        Collect(object->Child(i), out);
+}
+
+} // namespace
+
+Canvas::Canvas() : creation_(nextCreation++) {}
+
+void Canvas::Awake() {
+    // The layout pass (grids, size fitters, scroll views) runs once at the end of every frame that has a canvas.
+    // Shutdown forgets every hook, so the hook is put back whenever a canvas appears; removing an id that is no
+    // longer there does nothing.
+    Engine::RemoveEndOfFrameHook(layoutHook);
+    layoutHook = Engine::AddEndOfFrameHook([] { LayoutRebuilder::RebuildAll(); });
+}
+
+std::vector<Canvas*> Canvas::TopLevelInDrawOrder() {
+    std::vector<Canvas*> canvases;
+    for (int i = 0; i < Engine::RootCount(); ++i)
+        Collect(Engine::Root(i), canvases);
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : a->creation_ < b->creation_;
+    });
+    return canvases;
+}
+
+Canvas* Canvas::TopLevelOf(const GameObject* object) {
+    Canvas* found = nullptr;
+    for (const GameObject* o = object; o; o = o->parent())
+        if (auto* c = o->GetComponent<Canvas>()) found = c;
+    return found;
+}
+
+CanvasMapping Canvas::MappingOf(const GameObject* object) {
+    if (const Canvas* canvas = TopLevelOf(object)) return canvas->MappingFor(Screen::width, Screen::height);
+    CanvasMapping m;
+    m.width = static_cast<float>(Screen::width);
+    m.height = static_cast<float>(Screen::height);
+    return m;
+}
+
+void Canvas::ReadTemplate(const nlohmann::json& json, TemplateContext& ctx) {
+    TemplateFields f(json, ctx);
+    Vec2 reference{referenceResolution.width, referenceResolution.height};
+    f.Get("referenceResolution", reference);
+    referenceResolution = {reference.x, reference.y};
+    f.GetEnum("scaleMode", scaleMode, {{"Expand", CanvasScaleMode::Expand}, {"Letterbox", CanvasScaleMode::Letterbox}});
+    f.Get("sortingOrder", sortingOrder);
+}
 
 CanvasMapping Canvas::MappingFor(int pixelWidth, int pixelHeight) const {
     const float pw = static_cast<float>(pixelWidth);

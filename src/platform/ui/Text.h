@@ -1,15 +1,23 @@
 // A text element: a string drawn with a font and size in its colour, aligned in its rectangle, broken at "\n"
-// and wrapped at the rectangle's width. Texts that do not fit grow beyond the bottom (or top) of the
-// rectangle rather than being cut.
+// and wrapped at the rectangle's width. Texts that do not fit grow beyond the bottom (or top) of the rectangle
+// rather than being cut, unless best fit shrinks them: then the largest size from bestFitMinSize to
+// bestFitMaxSize at which the whole text fits is used (measured with the font's size query, TextLayout.h).
+// Rich text: "<color=yellow>…</color>", "<color=#FF0800>…</color>", "<b>…</b>" and "<i>…</i>"; a tag that is
+// not well formed shows as written. An Outline component on the same object draws an outline around it.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "platform/engine/Component.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiColor.h"
 
 namespace zorbalo::platform {
+
+class TemplateContext;
 
 // Where the text sits in its rectangle: vertical (upper, middle, lower) times horizontal (left, centre,
 // right).
@@ -46,6 +54,29 @@ public:
     int fontSize = 14;
     UiColor color{0.2f, 0.2f, 0.2f, 1.0f};
     TextAnchor alignment = TextAnchor::UpperLeft;
+    bool richText = true;
+    // Off: lines are broken only at "\n" and may run past the rectangle's sides.
+    bool wrap = true;
+    bool bestFit = false;
+    int bestFitMinSize = 10;
+    int bestFitMaxSize = 40;
+    // Texts do not catch the pointer unless asked, so a caption never shields the button it lies on.
+    bool raycastTarget = false;
+
+    // Reads "text", "font", "fontSize", "color", "alignment" (a TextAnchor name), "richText", "wrap",
+    // "bestFit", "bestFitMinSize", "bestFitMaxSize", "raycastTarget".
+    void ReadTemplate(const nlohmann::json& fields, TemplateContext& ctx);
+};
+
+// An outline around the text of the same object: the text drawn in effectColor at the four diagonal offsets of
+// effectDistance (canvas units, x right, y up) beneath the text itself.
+class Outline : public Component {
+public:
+    UiColor effectColor{0, 0, 0, 0.5f};
+    Vec2 effectDistance{1, -1};
+
+    // Reads "effectColor" and "effectDistance".
+    void ReadTemplate(const nlohmann::json& fields, TemplateContext& ctx);
 };
 
 } // namespace zorbalo::platform

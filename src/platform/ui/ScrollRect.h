@@ -1,0 +1,77 @@
+// A scroll view: its content moves inside its viewport when dragged or when the wheel turns, and is kept so that
+// it covers the viewport (a content smaller than the viewport sits at its top left). After a drag it glides on
+// and slows down. Scrollbars show and set the position. Positions are "normalized": 0 at the bottom (left) end,
+// 1 at the top (right) end.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/engine/ObjectRef.h"
+#include "platform/ui/PointerHandler.h"
+
+namespace zorbalo::platform {
+
+class RectTransform;
+class Scrollbar;
+class TemplateContext;
+
+enum class ScrollMovement { Clamped, Unrestricted };
+
+class ScrollRect : public PointerHandler {
+public:
+    ComponentRef<RectTransform> content;
+    // The visible area; the scroll view's own rectangle when none is set.
+    ComponentRef<RectTransform> viewport;
+    bool horizontal = false;
+    bool vertical = true;
+    ScrollMovement movementType = ScrollMovement::Clamped;
+    bool inertia = true;
+    // The share of the gliding speed left after one second.
+    float decelerationRate = 0.135f;
+    // Canvas units per wheel notch.
+    float scrollSensitivity = 30.0f;
+    ComponentRef<Scrollbar> horizontalScrollbar;
+    ComponentRef<Scrollbar> verticalScrollbar;
+    std::function<void(Vec2)> onValueChanged; // set by code, runs instead of the named handler
+    std::string handlerName;                  // "onValueChanged": gets the vertical position (float)
+
+    Vec2 normalizedPosition() const;
+    void SetNormalizedPosition(Vec2 position);
+    float verticalNormalizedPosition() const { return normalizedPosition().y; }
+    void SetVerticalNormalizedPosition(float v);
+    float horizontalNormalizedPosition() const { return normalizedPosition().x; }
+    void SetHorizontalNormalizedPosition(float v);
+    // Moves the content by this many canvas units (then keeps it inside when clamped).
+    void MoveContent(Vec2 delta);
+    Vec2 velocity() const { return velocity_; }
+    void StopMovement() { velocity_ = {}; }
+
+    bool CatchesDrag() const override { return true; }
+    bool CatchesScroll() const override { return true; }
+    void OnBeginDrag(const PointerEvent& e) override;
+    void OnDrag(const PointerEvent& e) override;
+    void OnEndDrag(const PointerEvent& e) override;
+    void OnScroll(Vec2 notches) override;
+    void Update() override;
+    void Start() override;
+    // Run by the layout pass once the content has its size: keeps it inside, updates the scrollbars.
+    void LateLayout();
+
+    void ReadTemplate(const nlohmann::json& fields, TemplateContext& ctx);
+
+private:
+    const GameObject* ViewportObject() const;
+    void Clamp();
+    void SyncScrollbars();
+    void Report();
+    void ConnectScrollbars();
+
+    bool dragging_ = false;
+    Vec2 velocity_{};
+    Vec2 lastReported_{-1, -1};
+};
+
+} // namespace zorbalo::platform

@@ -1,0 +1,292 @@
+// Rich-text runs, word wrapping by measured widths, and best fit by halving the size range.
+#include "platform/ui/TextLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+
+#include <SDL_ttf.h>
+
+#include "platform/resources/Resources.h"
+#include "platform/ui/ColorText.h"
+#include "platform/ui/Text.h"
+
+namespace zorbalo::platform {
+namespace {
+
+struct Style {
+    UiColor color;
+    bool colored = false;
+    bool bold = false;
+    bool italic = false;
+};
+
+void Append(std::vector<TextRun>& runs, std::string_view text, const Style& s) {
+    if (text.empty()) return;
+    if (!runs.empty()) {
+        TextRun& last = runs.back();
+        if (last.colored == s.colored && (!s.colored || last.color == s.color) && last.bold == s.bold &&
+            last.italic == s.italic) {
+            last.text += text;
+            return;
+        }
+    }
+    runs.push_back({std::string(text), s.color, s.colored, s.bold, s.italic});
+}
+
+// Number of bytes of the UTF-8 sequence starting with this byte (1 for a stray continuation byte).
+size_t SequenceLength(unsigned char c) {
+    if (c >= 0xF0) return 4;
+    if (c >= 0xE0) return 3;
+    if (c >= 0xC0) return 2;
+    return 1;
+}
+
+// A piece of a line: a word or a stretch of blanks, in one run's style.
+struct Token {
+    std::string text;
+    size_t run;
+    bool blank;
+    int width;
+};
+
+} // namespace
+
+int TtfMetrics::Width(std::string_view utf8, bool bold, bool italic) {
+    if (!font_ || utf8.empty()) return 0;
+    const int style = (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0);
+    if (style) TTF_SetFontStyle(font_, style);
+    int w = 0, h = 0;
+    const std::string s(utf8);
+    TTF_SizeUTF8(font_, s.c_str(), &w, &h);
+    if (style) TTF_SetFontStyle(font_, TTF_STYLE_NORMAL);
+    return w;
+}
+
+int TtfMetrics::LineSkip() {
+    return font_ ? TTF_FontLineSkip(font_) : 0;
+}
+
+std::vector<TextRun> TextLayout::Parse(std::string_view text, bool rich) {
+    std::vector<TextRun> runs;
+    Style base;
+    if (!rich) {
+        Append(runs, text, base);
+        return runs;
+    }
+    std::vector<Style> stack{base};
+    // Which tag each open style came from, so that "</b>" closes only a "<b>".
+    std::vector<char> opened;
+    size_t i = 0;
+    size_t plainStart = 0;
+    auto flush = [&](size_t end) { Append(runs, text.substr(plainStart, end - plainStart), stack.back()); };
+    while (i < text.size()) {
+        if (text[i] != '<') {
+            ++i;
+            continue;
+        }
+        const size_t close = text.find('>', i);
+        if (close == std::string_view::npos) break;
+        const std::string_view tag = text.substr(i + 1, close - i - 1);
+        Style next = stack.back();
+        char kind = 0;
+        bool closing = false;
+        if (tag == "b") {
+            next.bold = true;
+            kind = 'b';
+        } else if (tag == "i") {
+            next.italic = true;
+            kind = 'i';
+        } else if (tag.starts_with("color=")) {
+            std::string_view value = tag.substr(6);
+            if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+                value = value.substr(1, value.size() - 2);
+            if (auto c = ParseHexOrNamedColor(value)) {
+                next.color = *c;
+                next.colored = true;
+                kind = 'c';
+            }
+        } else if (tag == "/b" || tag == "/i" || tag == "/color") {
+            const char want = tag == "/b" ? 'b' : tag == "/i" ? 'i' : 'c';
+            if (!opened.empty() && opened.back() == want) {
+                kind = want;
+                closing = true;
+            }
+        }
+        if (!kind) { // not a tag we know, or a closing tag that closes nothing: shown as written
+            i = close + 1;
+            continue;
+        }
+        flush(i);
+        if (closing) {
+            stack.pop_back();
+            opened.pop_back();
+        } else {
+            stack.push_back(next);
+            opened.push_back(kind);
+        }
+        i = close + 1;
+        plainStart = i;
+    }
+    flush(text.size());
+    return runs;
+}
+
+std::string TextLayout::PlainText(std::string_view text, bool rich) {
+    std::string plain;
+    for (const TextRun& r : Parse(text, rich))
+        plain += r.text;
+    return plain;
+}
+
+TextBlock TextLayout::LayOut(const std::vector<TextRun>& runs, int wrapWidth, FontMetrics& metrics) {
+    TextBlock block;
+    block.lineSkip = metrics.LineSkip();
+
+    // Paragraphs of tokens; a "\n" ends one.
+    std::vector<std::vector<Token>> paragraphs(1);
+    for (size_t r = 0; r < runs.size(); ++r) {
+        const std::string& s = runs[r].text;
+        size_t i = 0;
+        while (i < s.size()) {
+            if (s[i] == '\n') {
+                paragraphs.emplace_back();
+                ++i;
+                continue;
+            }
+            if (s[i] == '\r') {
+                ++i;
+                continue;
+            }
+            const bool blank = s[i] == ' ' || s[i] == '\t';
+            size_t j = i;
+            while (j < s.size() && s[j] != '\n' && s[j] != '\r' && ((s[j] == ' ' || s[j] == '\t') == blank))
+                ++j;
+            Token t{s.substr(i, j - i), r, blank, 0};
+            t.width = metrics.Width(t.text, runs[r].bold, runs[r].italic);
+            paragraphs.back().push_back(std::move(t));
+            i = j;
+        }
+    }
+
+    auto newLine = [&block]() -> TextLine& { return block.lines.emplace_back(); };
+    auto put = [&runs](TextLine& line, const Token& t) {
+        if (!line.runs.empty()) {
+            TextRun& last = line.runs.back();
+            const TextRun& style = runs[t.run];
+            if (last.colored == style.colored && last.color == style.color && last.bold == style.bold &&
+                last.italic == style.italic) {
+                last.text += t.text;
+                line.width += t.width;
+                return;
+            }
+        }
+        TextRun run = runs[t.run];
+        run.text = t.text;
+        line.runs.push_back(std::move(run));
+        line.width += t.width;
+    };
+
+    for (auto& tokens : paragraphs) {
+        TextLine* line = &newLine();
+        for (size_t k = 0; k < tokens.size(); ++k) {
+            Token& t = tokens[k];
+            const bool fits = wrapWidth <= 0 || line->width + t.width <= wrapWidth;
+            if (fits) {
+                put(*line, t);
+                continue;
+            }
+            if (t.blank) continue; // blanks at a break vanish
+            if (!line->runs.empty()) {
+                // Trailing blanks of the full line do not count.
+                while (!line->runs.empty()) {
+                    TextRun& last = line->runs.back();
+                    const size_t end = last.text.find_last_not_of(" \t");
+                    if (end == std::string::npos) {
+                        line->width -= metrics.Width(last.text, last.bold, last.italic);
+                        line->runs.pop_back();
+                        continue;
+                    }
+                    if (end + 1 < last.text.size()) {
+                        line->width -= metrics.Width(std::string_view(last.text).substr(end + 1), last.bold,
+                                                     last.italic);
+                        last.text.resize(end + 1);
+                    }
+                    break;
+                }
+                line = &newLine();
+            }
+            if (t.width <= wrapWidth) {
+                put(*line, t);
+                continue;
+            }
+            // A word wider than the whole line is cut between characters.
+            block.wordsFit = false;
+            const TextRun& style = runs[t.run];
+            size_t start = 0;
+            while (start < t.text.size()) {
+                size_t end = start;
+                int width = 0;
+                while (end < t.text.size()) {
+                    const size_t len = std::min(SequenceLength(static_cast<unsigned char>(t.text[end])),
+                                                t.text.size() - end);
+                    const int w = metrics.Width(std::string_view(t.text).substr(start, end + len - start),
+                                                style.bold, style.italic);
+                    if (w > wrapWidth - line->width && end > start) break;
+                    end += len;
+                    width = w;
+                }
+                put(*line, Token{t.text.substr(start, end - start), t.run, false, width});
+                start = end;
+                if (start < t.text.size()) line = &newLine();
+            }
+        }
+    }
+    for (const TextLine& l : block.lines)
+        block.width = std::max(block.width, l.width);
+    block.height = static_cast<int>(block.lines.size()) * block.lineSkip;
+    return block;
+}
+
+int TextLayout::BestFitSize(const std::vector<TextRun>& runs, int minSize, int maxSize, int width, int height,
+                            bool wrap, const std::function<FontMetrics*(int size)>& metricsAt) {
+    minSize = std::max(1, minSize);
+    maxSize = std::max(minSize, maxSize);
+    auto fits = [&](int size) {
+        FontMetrics* m = metricsAt(size);
+        if (!m) return false;
+        const TextBlock b = LayOut(runs, wrap ? width : 0, *m);
+        return b.height <= height && b.width <= width && b.wordsFit;
+    };
+    int lo = minSize, hi = maxSize, best = minSize;
+    while (lo <= hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (fits(mid)) {
+            best = mid;
+            lo = mid + 1;
+        } else {
+            hi = mid - 1;
+        }
+    }
+    return best;
+}
+
+int TextLayout::ResolvedFontSize(const Text& text, float width, float height, float scale) {
+    auto px = [scale](int size) { return std::max(1, static_cast<int>(std::lround(size * scale))); };
+    if (!text.bestFit) return px(text.fontSize);
+    const auto runs = Parse(text.text, text.richText);
+    std::map<int, std::unique_ptr<TtfMetrics>> metrics;
+    const std::string font = text.font;
+    return BestFitSize(runs, px(text.bestFitMinSize), px(text.bestFitMaxSize),
+                       static_cast<int>(std::lround(width * scale)), static_cast<int>(std::lround(height * scale)),
+                       text.wrap, [&](int size) -> FontMetrics* {
+                           auto f = Resources::LoadFont(font, size);
+                           if (!f) return nullptr;
+                           auto& m = metrics[size];
+                           if (!m) m = std::make_unique<TtfMetrics>(f->handle());
+                           return m.get();
+                       });
+}
+
+} // namespace zorbalo::platform

@@ -1,0 +1,22 @@
+// A yes/no flag that a dialog or a task and its caller share (a check box's state, "decided", "accepted"),
+// so that it outlives whichever of them finishes first.
+#pragma once
+
+#include <string>
+
+namespace zorbalo {
+
+class BooleanObj {
+public:
+    explicit BooleanObj(bool initial = false) : value(initial) {}
+
+    bool Value() const { return value; }
+    void Value(bool newValue) { value = newValue; }
+    // "True" or "False".
+    std::string ToString() const { return value ? "True" : "False"; }
+
+private:
+    bool value;
+};
+
+} // namespace zorbalo

@@ -1,0 +1,40 @@
+// The pause overlay of the match day: OK goes back to the matches, options and coaches open their screens
+// above it. Its back flag is shared with the screen controller's waiting routine, so the routine sees it set
+// even when the overlay closed itself in the same step.
+#pragma once
+
+#include <memory>
+
+#include "platform/engine/Task.h"
+#include "ui/BooleanObj.h"
+#include "ui/ZorView.h"
+
+namespace zorbalo {
+
+class Team;
+
+class PauseView : public ZorView {
+public:
+    std::shared_ptr<BooleanObj> backPressed = std::make_shared<BooleanObj>(false);
+    // Kept for the match day's club; nothing reads it.
+    std::shared_ptr<Team> myTeam;
+
+    void Awake() override;
+
+    void Initialize();
+
+    // Bound to the overlay's buttons.
+    void OKPressed();
+    void OptionsPressed();
+    void CoachesPressed();
+
+    // Ends at the first check (one at once, then one per frame) that finds the flag set.
+    static platform::Task WaitForInput(std::shared_ptr<BooleanObj> back);
+    platform::Task WaitForInput() const { return WaitForInput(backPressed); }
+
+    void ResetView() override;
+    using ZorView::ResetView;
+    void Update() override;
+};
+
+} // namespace zorbalo

@@ -1,0 +1,292 @@
+// The one object through which every screen, dialog and overlay comes into existence. It sits on the root
+// canvas "_Canvas", which survives every scene load; each screen it creates is a copy of a screen template
+// made a child of that canvas (the last one, so it lies above the screens already there), initialised with the
+// caller's data. It also owns the loading overlay (at most one), the black cover and its fades, the two scene
+// loads of the game, and the pictures the match events and coach events show.
+//
+// Two kinds of operation: show operations create a screen and return at once (results come through the
+// callbacks the screen runs); waiting routines are tasks the caller awaits, which start the screen's own wait
+// on the controller, so the wait survives the screen closing itself, and read a flag or holder that outlives
+// the screen. A waiting routine whose screen cannot be created logs an error and ends at once.
+//
+// The screens of later work are stand-ins here, each named so: they log that the screen is missing and end at
+// once, and are built together with their screens.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/engine/Singleton.h"
+#include "platform/engine/Task.h"
+#include "world/WorldTypes.h"
+
+namespace zorbalo {
+
+namespace platform {
+class Image;
+class Sprite;
+class TemplateContext;
+} // namespace platform
+
+class Bank;
+class BooleanObj;
+class Coach;
+class Division;
+class ListOfDivisions;
+class ListOfParameters;
+class ListOfPlayers;
+class Match;
+class Player;
+class Team;
+class ZorLimitedList;
+class ZorList;
+
+// The grid modes of the parameter editor (built with that screen).
+enum class GridViewMode : int32_t { Enlarged = 0, Normal = 1, Reduced = 2, Compact = 3 };
+// The two modes of the coaches screen (built with that screen).
+enum class CoachManagerViewMode : int32_t { Login = 0, InGame = 1 };
+// What the player card reports to its caller (built with that screen).
+enum class PlayerDetailsReturnAction : int32_t {
+    Close = 0,
+    Previous = 1,
+    Next = 2,
+    Buy = 3,
+    Sell = 4,
+    ChangeSalary = 5,
+    Heal = 6,
+    RemoveSuspension = 7,
+};
+
+class ScreenController : public platform::Component {
+public:
+    using Action = std::function<void()>;
+
+    static inline ScreenController* instance = nullptr;
+
+    // The canvas object's name: the start menu's own canvas is "Canvas", which a new game destroys.
+    static constexpr std::string_view CANVAS_NAME = "_Canvas";
+    // The controller's canvas lies above every scene's own canvas.
+    static constexpr int CANVAS_SORTING_ORDER = 100;
+    static constexpr std::string_view MAIN_MENU_SCENE = "Menu19";
+    static constexpr std::string_view GAME_SCENE = "Game";
+    static constexpr std::string_view START_MENU_CANVAS = "Canvas";
+
+    // ---- Screen templates (names of resources/templates/NAME.json) ---------------------------------------
+    std::string dialogViewPrefabSimple19 = "DialogPopUpSimple";
+    std::string dialogViewPrefabCb19 = "DialogPopUpCheckBox";
+    std::string threeDialogViewPrefab19 = "DialogPopUpThree";
+    std::string dialogInputfieldView = "DialogInputfieldView";
+    std::string loadingViewPrefab19 = "LoadingView";
+    std::string messageWithImageViewPrefab19 = "MsgDlgImgView";
+    std::string pauseViewPrefab19 = "PauseView";
+    std::string scrollableTextPrefab19 = "ScrollableTextView";
+    // Templates of screens built by later work; nothing reads them yet.
+    std::string aboutViewPrefab19 = "AboutView";
+    std::string bankViewPrefab19 = "BankView";
+    std::string coachesViewPrefab19 = "CoachesView";
+    std::string coachHistoryViewPrefab19 = "CoachHistoryView";
+    std::string coachNewsViewPrefab19 = "CoachNewsView";
+    std::string cupDrawViewPrefab19 = "CupDrawView";
+    std::string endSeasonViewPrefab19 = "EndOfSeasonView";
+    std::string editTeamsViewPrefab19 = "EditTeamsView";
+    std::string leagueCalendarViewPrefab19 = "LeagueCalendarView";
+    std::string matchesViewPrefab19 = "MatchesView";
+    std::string parametersViewPrefab19 = "ParametersView";
+    std::string playerBuyViewPrefab19 = "PlayerBuyView";
+    std::string playerDetailsViewPrefab19 = "PlayerDetailsView";
+    std::string playerListViewPrefab19 = "PlayerListView";
+    std::string playerMarketViewPrefab19 = "PlayerMarketView";
+    std::string playerSellViewPrefab19 = "PlayerSellView";
+    std::string rankingViewPrefab19 = "RankingView";
+    std::string saveLoadViewPrefab19 = "SaveLoadView";
+    std::string stadiumViewPrefab19 = "StadiumView";
+    std::string standingsViewPrefab19 = "StandingsView";
+    std::string substitutionViewPrefab19 = "SubstitutionsView";
+    std::string teamMainViewPrefab19 = "TeamMainView";
+    std::string ticketsViewPrefab19 = "TicketsView";
+    std::string titlesViewPrefab19 = "TitlesView";
+    std::string scoreViewPrefab = "ScoreView";
+
+    const std::string& messageWithImageViewPrefab() const { return messageWithImageViewPrefab19; }
+
+    // ---- Scene data --------------------------------------------------------------------------------------
+    // The black cover; its opacity is what the fades move.
+    platform::ComponentRef<platform::Image> blackForeground;
+    // Fade progress per second: a fade takes one second.
+    float fadeSpeed = 1.0f;
+    std::shared_ptr<platform::Sprite> coachInvitedMessageImage;
+    std::shared_ptr<platform::Sprite> coachFiredMessageImage;
+    std::shared_ptr<platform::Sprite> coachLeagueWinnerImage;
+    std::shared_ptr<platform::Sprite> coachLeagueSecondImage;
+    std::shared_ptr<platform::Sprite> coachLeagueThirdImage;
+    std::shared_ptr<platform::Sprite> coachCupWinnerImage;
+    std::shared_ptr<platform::Sprite> divisionUpImage;
+    std::shared_ptr<platform::Sprite> divisionDownImage;
+    std::shared_ptr<platform::Sprite> coachHiredIcon;
+    std::shared_ptr<platform::Sprite> coachFiredIcon;
+    std::shared_ptr<platform::Sprite> coachInvitedIcon;
+    std::shared_ptr<platform::Sprite> coachResignedIcon;
+    std::shared_ptr<platform::Sprite> goalEventIcon;
+    std::shared_ptr<platform::Sprite> penaltyGoalEventIcon;
+    std::shared_ptr<platform::Sprite> redCardEventIcon;
+    std::shared_ptr<platform::Sprite> yellowCardEventIcon;
+    std::shared_ptr<platform::Sprite> secondYellowCardEventIcon;
+    std::shared_ptr<platform::Sprite> injuredEventIcon;
+    std::shared_ptr<platform::Sprite> disallowedEventIcon;
+    std::shared_ptr<platform::Sprite> playerInEventIcon;
+    std::shared_ptr<platform::Sprite> playerOutEventIcon;
+    std::shared_ptr<platform::Sprite> genericHumanIcon;
+
+    // ---- Own state ---------------------------------------------------------------------------------------
+    // The loading overlay shown now, if any.
+    platform::ObjectRef currentLoadingScreen;
+    // The coaches screen opened in its log-in mode (built with that screen).
+    platform::ObjectRef coachesViewObj;
+    // What the options editor runs after saving (built with the options editor).
+    Action optionsReturnAction;
+
+    // The first controller becomes the instance and keeps its canvas across scene loads; a later one destroys
+    // its own object at once.
+    void Awake() override;
+    void OnDestroy() override;
+
+    // ---- Show operations that return at once -------------------------------------------------------------
+    // Yes/no pop-up: title and text are translation keys; exactly one of the actions runs.
+    void ShowDialogPopUp(std::string_view titleKey, std::string_view textKey, Action yesAction, Action noAction);
+    // OK pop-up.
+    void ShowDialogPopUp(std::string_view titleKey, std::string_view textKey, Action okAction);
+    // OK pop-up without a title, or with one.
+    void ShowInfoPopUp(std::string_view textKey, Action okAction);
+    void ShowInfoPopUp(std::string_view titleKey, std::string_view textKey, Action okAction);
+    // Pop-ups with a check box whose state is written into `checkBoxState` when answered; texts as given.
+    void ShowDialogPopUpCheckBox(std::string title, std::string text, std::string checkBoxText, Action yesAction,
+                                 Action noAction, std::shared_ptr<BooleanObj> checkBoxState);
+    void ShowDialogPopUpCheckBox(std::string title, std::string text, std::string checkBoxText, Action okAction,
+                                 std::shared_ptr<BooleanObj> checkBoxState);
+    // Yes, no and cancel; texts as given.
+    void ShowThreeDialogPopUp(std::string title, std::string text, Action yesAction, Action noAction,
+                              Action cancelAction);
+    // The world-ranking consent: yes and more information; texts as given.
+    void ShowThreeDialogPopUpRanking(std::string title, std::string text, Action yesAction, Action moreInfoAction);
+    // One line of text: the title is shown as the header, the text as the title; keys.
+    void ShowDialogInputfieldPopUp(std::string_view titleKey, std::string_view textKey,
+                                   std::string_view placeholderKey, std::function<void(const std::string&)> yesAction,
+                                   Action noAction);
+    // A title over a long scrollable text; both keys are translated here.
+    void ShowScrollableTextView(std::string_view titleKey, std::string_view textKey);
+
+    // ---- The loading overlay -----------------------------------------------------------------------------
+    // Replaces the overlay shown (if any) by a new one with the optional text; it exists when this returns.
+    void ShowLoadingView(std::optional<std::string> description = std::nullopt);
+    // The same as a task that also waits one frame.
+    platform::Task IShowLoadingView(std::optional<std::string> description);
+    // Destroys the overlay shown, if any.
+    void HideLoadingView();
+
+    // ---- The black cover ---------------------------------------------------------------------------------
+    // The cover's opacity at once, its colour kept.
+    void SetAlpha(float alphaValue);
+    // Activates the cover and moves its opacity to the target: at once (without waiting a frame) when
+    // `immediately` or when fadeSpeed is 0 or less, else linearly at fadeSpeed per second, one step per frame.
+    platform::Task FadeBlack(float alphaValue, bool immediately);
+
+    // ---- Scene loads -------------------------------------------------------------------------------------
+    void ShowMainMenu();
+    // Destroys the start menu's canvas "Canvas", then loads the game scene.
+    void StartUpNewGame();
+
+    // ---- Waiting routines --------------------------------------------------------------------------------
+    // The pause overlay until its OK; the controller destroys it afterwards.
+    platform::Task ShowPauseView();
+
+    // ---- Stand-ins for screens built by later work -------------------------------------------------------
+    // Show operations: each logs that its screen is not built yet and returns.
+    void ShowTeamView(std::shared_ptr<Team> team, std::shared_ptr<Match> currentMatch);
+    void ShowCoachesView(Action onClose);
+    void ShowParameterEditor(std::string_view title, std::shared_ptr<ListOfParameters> parametersList,
+                             std::function<void(ListOfParameters&)> onSaveParameters, GridViewMode viewMode);
+    void ShowCoachRanking(std::string_view title, std::shared_ptr<ListOfParameters> parametersList);
+    void ShowOptionsView(Action returnAction);
+    void SelectLanguage(std::string_view title, std::function<void(const std::string&)> onClick,
+                        std::vector<std::string> flagsToShow);
+    void ShowPlayerListView(std::shared_ptr<Team> team, std::shared_ptr<Team> baseTeam, Action onClose = {});
+    void ShowRankingView(bool showLoadingView, bool showWarningMessages, std::function<bool()> checkBeforeShowing);
+    void ShowSaveLoadView(bool saveMode, Action onSave, Action onBack);
+    void ShowEditTeamsView(bool clearOnExit, Action onTeamsEdited);
+    void ShowBankAccount(std::shared_ptr<Bank> bank);
+    void ShowTicketsView(std::shared_ptr<ZorLimitedList> ticketIncomes);
+    void ShowStadiumView(std::shared_ptr<Team> team, Action onCloseView);
+    void ShowPlayerDetailsView(
+        std::shared_ptr<Player> player,
+        std::function<void(platform::GameObject*, std::shared_ptr<Player>, PlayerDetailsReturnAction)> onReturnAction);
+    void ShowCupDrawView(std::shared_ptr<Team> baseTeam);
+    void ShowCoachHistoryView(std::shared_ptr<Coach> coach);
+    void ShowAboutView();
+    void ShowPlayerBuyView(std::shared_ptr<Coach> coach, Action onCloseView);
+    void ShowPlayerSellView(std::shared_ptr<ListOfPlayers> players, std::shared_ptr<Team> team, bool mustSell,
+                            Action onCloseView);
+    void ShowLeagueCalendar(std::shared_ptr<Team> team, std::shared_ptr<Team> opponent,
+                            std::shared_ptr<ZorList> calendarTable);
+    void ShowPlayerMarketView();
+    void ShowTitlesView();
+    // Waiting routines: each logs that its screen is not built yet and ends at once.
+    platform::Task ShowMatchesView();
+    platform::Task ShowDivisionStandingsView(std::shared_ptr<Division> divisionToShow,
+                                             std::shared_ptr<ListOfDivisions> divisions, int roundNumber,
+                                             int secondsToClose, std::shared_ptr<Team> baseTeam);
+    platform::Task ShowCoachesView(Action onCloseOK, Action onCloseCancel);
+    platform::Task ShowSubstitutionView(std::shared_ptr<Match> match, std::shared_ptr<Team> team, int32_t runMode,
+                                        Action onPlayPressed, bool waitForInput, int gameMinute);
+    platform::Task ISelectLanguage(std::string title, std::function<void(const std::string&)> onClick,
+                                   std::vector<std::string> flagsToShow);
+    platform::Task ShowParameterEditor(std::string title, std::shared_ptr<ListOfParameters> parametersList,
+                                       std::function<void(ListOfParameters&)> onSaveParameters, float secondsToClose,
+                                       GridViewMode viewMode);
+    platform::Task ShowCoachNews(float secondsToClose);
+    platform::Task ShowCoachNews(std::shared_ptr<ZorList> newsList, float secondsToClose);
+    platform::Task ShowSimulatedCoachNews();
+    platform::Task ShowEndSeasonView(std::shared_ptr<Team> leagueWinner, std::shared_ptr<Team> league2nd,
+                                     std::shared_ptr<Team> league3rd, std::shared_ptr<Team> cupNationalWinner,
+                                     std::shared_ptr<Team> cupInternationalWinner, std::shared_ptr<Team> bestAttack,
+                                     float secondsToClose);
+    platform::Task ShowCoachEventView(CoachEventType eventType, std::shared_ptr<Coach> coach,
+                                      std::shared_ptr<Team> team, std::shared_ptr<BooleanObj> accepted,
+                                      std::shared_ptr<BooleanObj> decided);
+    platform::Task ShowCoachScoreView();
+    platform::Task AnnounceCoachEvents();
+
+    // Template fields: the template names above by their field names, "blackForeground" ({"$ref"} to a node
+    // with an Image), "fadeSpeed", and every picture by its field name (a sprite resource name).
+    void ReadTemplate(const nlohmann::json& fields, platform::TemplateContext& ctx);
+
+    // A copy of the template as the newest child of the canvas (the first with asFirstChild) and its screen
+    // component of type V; nullptr, logged, when either is missing (a copy without the component is destroyed).
+    template <class V> V* CreateScreen(const std::string& templateName, bool asFirstChild = false);
+
+private:
+    platform::GameObject* InstantiateScreen(const std::string& templateName, bool asFirstChild);
+    void ReportMissingComponent(platform::GameObject* copy, const std::string& templateName,
+                                std::string_view component);
+    static void StandIn(std::string_view operation);
+    static platform::Task StandInTask(std::string operation);
+};
+
+template <class V> V* ScreenController::CreateScreen(const std::string& templateName, bool asFirstChild) {
+    platform::GameObject* copy = InstantiateScreen(templateName, asFirstChild);
+    if (!copy) return nullptr;
+    V* view = copy->GetComponent<V>();
+    if (!view) ReportMissingComponent(copy, templateName, typeid(V).name());
+    return view;
+}
+
+} // namespace zorbalo

@@ -1,0 +1,138 @@
+// Stand-ins for the screen controller's operations whose screens come with later work (the match day, the club
+// screens, the start menu's screens, the parameter editor and the coach announcements). Each logs that its
+// screen is not built yet and ends at once, so a caller is never held; each is replaced when its screen is
+// built.
+#include <utility>
+
+#include "foundation/ZorList.h"
+#include "foundation/ZorbaloOptions.h"
+#include "platform/log/Log.h"
+#include "ui/BooleanObj.h"
+#include "ui/ScreenController.h"
+#include "world/DataManager.h"
+
+namespace zorbalo {
+
+void ScreenController::StandIn(std::string_view operation) {
+    platform::Log::Warningf("ScreenController.{}: stand-in, its screen is not built yet", operation);
+}
+
+platform::Task ScreenController::StandInTask(std::string operation) {
+    StandIn(operation);
+    co_return;
+}
+
+// ---- Show operations ---------------------------------------------------------------------------------------
+
+void ScreenController::ShowTeamView(std::shared_ptr<Team>, std::shared_ptr<Match>) { StandIn("ShowTeamView"); }
+void ScreenController::ShowCoachesView(Action) { StandIn("ShowCoachesView"); }
+void ScreenController::ShowParameterEditor(std::string_view, std::shared_ptr<ListOfParameters>,
+                                           std::function<void(ListOfParameters&)>, GridViewMode) {
+    StandIn("ShowParameterEditor");
+}
+void ScreenController::ShowCoachRanking(std::string_view, std::shared_ptr<ListOfParameters>) {
+    StandIn("ShowCoachRanking");
+}
+void ScreenController::ShowOptionsView(Action returnAction) {
+    optionsReturnAction = std::move(returnAction);
+    StandIn("ShowOptionsView");
+}
+void ScreenController::SelectLanguage(std::string_view, std::function<void(const std::string&)>,
+                                      std::vector<std::string>) {
+    StandIn("SelectLanguage");
+}
+void ScreenController::ShowPlayerListView(std::shared_ptr<Team>, std::shared_ptr<Team>, Action) {
+    StandIn("ShowPlayerListView");
+}
+void ScreenController::ShowRankingView(bool, bool, std::function<bool()>) { StandIn("ShowRankingView"); }
+void ScreenController::ShowSaveLoadView(bool, Action, Action) { StandIn("ShowSaveLoadView"); }
+void ScreenController::ShowEditTeamsView(bool, Action) { StandIn("ShowEditTeamsView"); }
+void ScreenController::ShowBankAccount(std::shared_ptr<Bank>) { StandIn("ShowBankAccount"); }
+void ScreenController::ShowTicketsView(std::shared_ptr<ZorLimitedList>) { StandIn("ShowTicketsView"); }
+void ScreenController::ShowStadiumView(std::shared_ptr<Team>, Action) { StandIn("ShowStadiumView"); }
+void ScreenController::ShowPlayerDetailsView(
+    std::shared_ptr<Player>,
+    std::function<void(platform::GameObject*, std::shared_ptr<Player>, PlayerDetailsReturnAction)>) {
+    StandIn("ShowPlayerDetailsView");
+}
+void ScreenController::ShowCupDrawView(std::shared_ptr<Team>) { StandIn("ShowCupDrawView"); }
+void ScreenController::ShowCoachHistoryView(std::shared_ptr<Coach>) { StandIn("ShowCoachHistoryView"); }
+void ScreenController::ShowAboutView() { StandIn("ShowAboutView"); }
+void ScreenController::ShowPlayerBuyView(std::shared_ptr<Coach>, Action) { StandIn("ShowPlayerBuyView"); }
+void ScreenController::ShowPlayerSellView(std::shared_ptr<ListOfPlayers>, std::shared_ptr<Team>, bool, Action) {
+    StandIn("ShowPlayerSellView");
+}
+void ScreenController::ShowLeagueCalendar(std::shared_ptr<Team>, std::shared_ptr<Team>, std::shared_ptr<ZorList>) {
+    StandIn("ShowLeagueCalendar");
+}
+void ScreenController::ShowPlayerMarketView() { StandIn("ShowPlayerMarketView"); }
+void ScreenController::ShowTitlesView() { StandIn("ShowTitlesView"); }
+
+// ---- Waiting routines --------------------------------------------------------------------------------------
+
+platform::Task ScreenController::ShowMatchesView() { return StandInTask("ShowMatchesView"); }
+
+platform::Task ScreenController::ShowDivisionStandingsView(std::shared_ptr<Division>, std::shared_ptr<ListOfDivisions>,
+                                                           int, int, std::shared_ptr<Team>) {
+    return StandInTask("ShowDivisionStandingsView");
+}
+
+platform::Task ScreenController::ShowCoachesView(Action, Action) { return StandInTask("ShowCoachesView"); }
+
+platform::Task ScreenController::ShowSubstitutionView(std::shared_ptr<Match>, std::shared_ptr<Team>, int32_t,
+                                                      Action, bool, int) {
+    return StandInTask("ShowSubstitutionView");
+}
+
+platform::Task ScreenController::ISelectLanguage(std::string, std::function<void(const std::string&)>,
+                                                 std::vector<std::string>) {
+    return StandInTask("ISelectLanguage");
+}
+
+platform::Task ScreenController::ShowParameterEditor(std::string, std::shared_ptr<ListOfParameters>,
+                                                     std::function<void(ListOfParameters&)>, float, GridViewMode) {
+    return StandInTask("ShowParameterEditor");
+}
+
+platform::Task ScreenController::ShowCoachNews(float secondsToClose) {
+    // What needs no screen is decided here already: nothing to show, or news the options say to skip.
+    if (!DataManager::instance) co_return;
+    ZorLimitedList& news = DataManager::instance->properties.coachEventNews;
+    if (news.Count() == 0) co_return;
+    if (ZorbaloOptions::simulationSkipCoachNewsDisplay) {
+        news.Clear();
+        co_return;
+    }
+    co_await ShowCoachNews(std::shared_ptr<ZorList>(), secondsToClose);
+}
+
+platform::Task ScreenController::ShowCoachNews(std::shared_ptr<ZorList>, float) {
+    return StandInTask("ShowCoachNews");
+}
+
+platform::Task ScreenController::ShowSimulatedCoachNews() { return StandInTask("ShowSimulatedCoachNews"); }
+
+platform::Task ScreenController::ShowEndSeasonView(std::shared_ptr<Team>, std::shared_ptr<Team>,
+                                                   std::shared_ptr<Team>, std::shared_ptr<Team>,
+                                                   std::shared_ptr<Team>, std::shared_ptr<Team>, float) {
+    return StandInTask("ShowEndSeasonView");
+}
+
+platform::Task ScreenController::ShowCoachEventView(CoachEventType, std::shared_ptr<Coach>, std::shared_ptr<Team>,
+                                                    std::shared_ptr<BooleanObj> accepted,
+                                                    std::shared_ptr<BooleanObj> decided) {
+    // The coach search polls `decided`: answer "no" at once so that it is never held.
+    if (accepted) accepted->Value(false);
+    if (decided) decided->Value(true);
+    return StandInTask("ShowCoachEventView");
+}
+
+platform::Task ScreenController::ShowCoachScoreView() {
+    // Only a social game has a score screen; any other ends at once.
+    if (!DataManager::instance || !DataManager::instance->properties.isSocialGame) co_return;
+    StandIn("ShowCoachScoreView");
+}
+
+platform::Task ScreenController::AnnounceCoachEvents() { return StandInTask("AnnounceCoachEvents"); }
+
+} // namespace zorbalo

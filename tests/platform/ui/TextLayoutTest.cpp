@@ -1,0 +1,151 @@
+// Text before it is drawn: rich-text runs (colours by name and by hexadecimal, bold and italic, nesting, tags
+// that are not well formed), line breaks and word wrap by measured widths, and best fit found by the font's
+// size query. A fixed-width stand-in font makes the widths exact; the real font checks the size query.
+#include "platform/ui/TextLayout.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/resources/Resources.h"
+#include "platform/ui/ColorText.h"
+#include "platform/ui/Text.h"
+
+using namespace zorbalo::platform;
+
+namespace {
+
+// Every character (code point) is `size` wide, bold ones one more; lines are 2 * size apart.
+class FixedFont : public FontMetrics {
+public:
+    explicit FixedFont(int size) : size_(size) {}
+    int Width(std::string_view s, bool bold, bool) override {
+        int n = 0;
+        for (char c : s)
+            n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+        ++calls;
+        return n * (size_ + (bold ? 1 : 0));
+    }
+    int LineSkip() override { return 2 * size_; }
+    int calls = 0;
+
+private:
+    int size_;
+};
+
+std::vector<std::string> Lines(const TextBlock& block) {
+    std::vector<std::string> lines;
+    for (const TextLine& l : block.lines) {
+        std::string s;
+        for (const TextRun& r : l.runs)
+            s += r.text;
+        lines.push_back(s);
+    }
+    return lines;
+}
+
+const UiColor kYellow{1, 1, 0, 1};
+
+} // namespace
+
+TEST(TextLayout, RichTextTagsBecomeRunsAndMalformedTagsStayAsText) {
+    const auto runs = TextLayout::Parse("<color=yellow>1. Rui</color> 120 <color=#FF0800>pts</color>", true);
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[0], (TextRun{"1. Rui", kYellow, true, false, false}));
+    EXPECT_EQ(runs[1].text, " 120 ");
+    EXPECT_FALSE(runs[1].colored);
+    EXPECT_EQ(runs[2].text, "pts");
+    EXPECT_NEAR(runs[2].color.g, 8 / 255.0f, 1e-6);
+
+    const auto nested = TextLayout::Parse("<b>Go<i>al</i></b>!", true);
+    ASSERT_EQ(nested.size(), 3u);
+    EXPECT_TRUE(nested[0].bold && !nested[0].italic);
+    EXPECT_TRUE(nested[1].bold && nested[1].italic);
+    EXPECT_FALSE(nested[2].bold || nested[2].italic);
+
+    struct Case {
+        const char* text;
+        const char* plain;
+    };
+    const Case cases[] = {
+        {"a < b", "a < b"},
+        {"<color=nope>x</color>", "<color=nope>x</color>"}, // unknown colour: not a tag, nor its closing one
+        {"x</b>y", "x</b>y"},                               // closes nothing
+        {"<color=#FFF>short</color>", "<color=#FFF>short</color>"},
+        {"<b>open", "open"},
+        {"<size=20>big</size>", "<size=20>big</size>"},
+        {"<color=\"red\">q</color>", "q"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TextLayout::PlainText(c.text, true), c.plain) << c.text;
+    EXPECT_EQ(TextLayout::PlainText("<b>x</b>", false), "<b>x</b>") << "without rich text, tags are text";
+}
+
+TEST(TextLayout, ColourTextsInEveryWrittenForm) {
+    EXPECT_EQ(ParseColorText("255;0;0;255"), (UiColor{1, 0, 0, 1}));
+    EXPECT_EQ(ParseColorText(" 0, 255 ,0 "), (UiColor{0, 1, 0, 1}));
+    EXPECT_EQ(ParseColorText("#0000FF80")->a, 128 / 255.0f);
+    EXPECT_EQ(ParseColorText("white"), (UiColor{1, 1, 1, 1}));
+    for (const char* bad : {"", "1;2", "1;2;3;4;5", "#12345", "#GGGGGG", "red;0;0", "Yellow"})
+        EXPECT_FALSE(ParseColorText(bad).has_value()) << bad;
+}
+
+TEST(TextLayout, BreaksAtNewlinesAndWrapsWholeWords) {
+    FixedFont font(10);
+    const auto lines = [&](const char* text, int width) {
+        return Lines(TextLayout::LayOut(TextLayout::Parse(text, true), width, font));
+    };
+    EXPECT_EQ(lines("one\ntwo", 0), (std::vector<std::string>{"one", "two"}));
+    EXPECT_EQ(lines("one\n\nthree", 1000), (std::vector<std::string>{"one", "", "three"}));
+    EXPECT_EQ(lines("aaa bbb ccc", 70), (std::vector<std::string>{"aaa bbb", "ccc"})) << "70 holds seven";
+    EXPECT_EQ(lines("aaa bbb ccc", 69), (std::vector<std::string>{"aaa", "bbb", "ccc"}));
+    EXPECT_EQ(lines("aaa    bbb", 40), (std::vector<std::string>{"aaa", "bbb"})) << "blanks at a break vanish";
+    EXPECT_EQ(lines("<color=red>aaa</color> bbb", 50), (std::vector<std::string>{"aaa", "bbb"}));
+    EXPECT_EQ(lines("abcdefgh", 30), (std::vector<std::string>{"abc", "def", "gh"})) << "a long word is cut";
+    EXPECT_EQ(lines("ééééé", 20), (std::vector<std::string>{"éé", "éé", "é"})) << "between characters";
+
+    const TextBlock block = TextLayout::LayOut(TextLayout::Parse("aaa bb\nc", true), 1000, font);
+    EXPECT_EQ(block.width, 60);
+    EXPECT_EQ(block.height, 40);
+    EXPECT_TRUE(block.wordsFit);
+    EXPECT_FALSE(TextLayout::LayOut(TextLayout::Parse("abcdefgh", true), 30, font).wordsFit);
+}
+
+TEST(TextLayout, BestFitTakesTheLargestSizeThatFits) {
+    std::vector<std::unique_ptr<FixedFont>> fonts;
+    int measuredSizes = 0;
+    auto at = [&](int size) -> FontMetrics* {
+        ++measuredSizes;
+        fonts.push_back(std::make_unique<FixedFont>(size));
+        return fonts.back().get();
+    };
+    const auto runs = TextLayout::Parse("Champions League", true); // 16 characters, two words
+    // One line of 16 at size s needs 16 s wide and 2 s high; two lines ("Champions" 9) need 9 s and 4 s.
+    EXPECT_EQ(TextLayout::BestFitSize(runs, 1, 100, 320, 40, true, at), 20) << "one line, width-bound";
+    EXPECT_EQ(TextLayout::BestFitSize(runs, 1, 100, 180, 80, true, at), 20) << "two lines of nine";
+    EXPECT_EQ(TextLayout::BestFitSize(runs, 1, 15, 1000, 1000, true, at), 15) << "never above the maximum";
+    EXPECT_EQ(TextLayout::BestFitSize(runs, 12, 40, 10, 10, true, at), 12) << "nothing fits: the minimum";
+    EXPECT_EQ(TextLayout::BestFitSize(runs, 1, 100, 180, 1000, false, at), 11) << "no wrap: one line of 16";
+    measuredSizes = 0;
+    TextLayout::BestFitSize(runs, 1, 1024, 320, 40, true, at);
+    EXPECT_LE(measuredSizes, 11) << "sizes are halved, not walked one by one";
+}
+
+TEST(TextLayout, TheRealFontsSizeQueryDecidesTheBestFit) {
+    Resources::SetRoot(ZORBALO_RESOURCES_DIR);
+    Text text;
+    text.text = "Transfer market";
+    text.bestFit = true;
+    text.bestFitMinSize = 8;
+    text.bestFitMaxSize = 60;
+    const int wide = TextLayout::ResolvedFontSize(text, 400, 80);
+    const int narrow = TextLayout::ResolvedFontSize(text, 120, 80);
+    EXPECT_GT(wide, narrow);
+    EXPECT_LE(wide, 60);
+    EXPECT_GE(narrow, 8);
+    EXPECT_NEAR(TextLayout::ResolvedFontSize(text, 400, 80, 2.0f), 2 * wide, 2) << "twice the pixels, twice the size";
+    text.bestFit = false;
+    text.fontSize = 17;
+    EXPECT_EQ(TextLayout::ResolvedFontSize(text, 10, 10), 17);
+}
