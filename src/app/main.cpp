@@ -7,9 +7,11 @@
 #include "foundation/LanguageController.h"
 #include "foundation/SoundManager.h"
 #include "foundation/StartUpStandIn.h"
+#include "foundation/TextCulture.h"
 #include "foundation/Util.h"
 #include "platform/engine/Engine.h"
 #include "platform/host/GameHost.h"
+#include "platform/services/Culture.h"
 
 namespace {
 
@@ -41,6 +43,9 @@ int main(int argc, char** argv) {
         return 64;
     }
     if (options->seed) zorbalo::Util::SeedRandom(*options->seed);
+    // Figures are grouped and names compared the way this computer's locale does it, chosen once.
+    zorbalo::platform::Culture::SetCurrent(zorbalo::platform::Culture::FromSystemLocale());
+    zorbalo::TextCulture::SetCurrent(zorbalo::TextCulture::SystemLocaleId());
     RegisterScenes();
     return zorbalo::platform::GameHost::Run(*options, FIRST_SCENE);
 }
