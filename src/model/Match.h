@@ -1,17 +1,136 @@
-// Stand-in for one fixture of a calendar day, until the match engine and its bookkeeping are built: a saved
-// object with its id and nothing else yet, so that the data manager's day lists can hold matches. The clubs,
-// events, attendance and the rest come with the match work.
+// One fixture of a calendar day and its minute-by-minute engine: the two clubs, the calendar entry, the gate,
+// the events in the order they happened, and the draws that decide what happens in a minute. The match-day
+// screen owns the clock; the engine only answers when a minute passes.
 #pragma once
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <string_view>
+#include <vector>
+
 #include "foundation/ZorObject.h"
+#include "world/WorldTypes.h"
 
 namespace zorbalo {
 
+class GlobalCalendarEntry;
+class Player;
+class Team;
+
+// The side that goes through a cup second leg or single match.
+enum class MatchCupRoundWinner : int32_t { None = 0, Home = 1, Away = 2 };
+std::string_view EnumName(MatchCupRoundWinner value);
+
+// The match model rounds single-precision values to the nearest whole number with halves to even (the
+// default rounding mode; fast-math would break it). A value outside int takes the nearer end, so that a
+// damaged club record cannot make the conversion undefined.
+inline int RoundHalfToEven(float value) {
+    const float r = std::nearbyint(value);
+    if (!(r > static_cast<float>(std::numeric_limits<int>::min()))) return std::numeric_limits<int>::min();
+    if (!(r < static_cast<float>(std::numeric_limits<int>::max()))) return std::numeric_limits<int>::max();
+    return static_cast<int>(r);
+}
+
 class Match : public ZorObject {
 public:
-    Match() : ZorObject(true) {}
+    // One thing that happened in the match. A plain record stored with its match.
+    class MatchEvent {
+    public:
+        MatchEvent() = default;
+        MatchEvent(MatchEventType eventType, int gameTime, std::shared_ptr<Team> team, std::shared_ptr<Player> player,
+                   int goalsHome, int goalsAway, bool isHome);
 
-    template <class V> void Fields(V& v) { ZorObject::Fields(v); }
+        MatchEventType eventType = MatchEventType::Goal;
+        int32_t gameTime = 0;
+        std::shared_ptr<Team> team;
+        std::shared_ptr<Player> player;
+        // The score right after the event; -1 where a score does not apply (substitutions, shoot-out calls).
+        int32_t goalsHome = 0;
+        int32_t goalsAway = 0;
+        bool isHome = false;
+
+        template <class V> void Fields(V& v) {
+            v("eventType", eventType);
+            v("gameTime", gameTime);
+            v("team", team);
+            v("player", player);
+            v("goalsHome", goalsHome);
+            v("goalsAway", goalsAway);
+            v("isHome", isHome);
+        }
+    };
+
+    // A new fixture: no object id, no events; the attendance is drawn from the shared generator, then the
+    // ticket price follows.
+    Match(std::shared_ptr<Team> homeTeam, std::shared_ptr<Team> awayTeam, std::shared_ptr<GlobalCalendarEntry> calEntry,
+          int strikersListIndex);
+    // An empty fixture without clubs and without a draw: the saved-game reader starts here and sets every
+    // stored field.
+    Match();
+
+    bool skipDisplayEvents = false;
+    std::shared_ptr<GlobalCalendarEntry> calEntry;
+    std::shared_ptr<Team> homeTeam;
+    std::shared_ptr<Team> awayTeam;
+    MatchCupRoundWinner matchCupRoundWinner = MatchCupRoundWinner::None;
+    int64_t attendance = 0;
+    int64_t ticketPrice = 0;
+    std::vector<MatchEvent> eventList;
+
+    int StrikersListIndex() const { return strikersListIndex; }
+
+    // ---- The minute ---------------------------------------------------------------------------
+    // Tries home goal, away goal, disallowed goal, injury home and away, red card home and away, yellow card
+    // home and away, and stops at the first that happens: at most one event per minute.
+    void CheckForMatchEvents(int matchMinutes);
+    // Moves one random squad player's form in each club, home first.
+    void ChangePlayerDeltaSkill(int matchMinutes);
+
+    // The single draws. Each logs its failures ("<name> exception <message>") and answers false for them.
+    bool ScoresGoal(Team& myTeam, Team& otherTeam, int matchMinutes);
+    bool CheckDisallowedGoal(int matchMinutes);
+    bool CheckPlayerInjured(Team& myTeam, int matchMinutes);
+    bool CheckRedCard(Team& myTeam, int matchMinutes);
+    bool CheckYellowCard(Team& myTeam, int matchMinutes);
+    // The in-match penalty call. Not part of the minute: the flag it sets is for the match-day screen.
+    bool CheckPenalty(Team& myTeam, Team& otherTeam, int matchMinutes);
+
+    bool CheckTeamPlaysHome(const Team& team) const { return homeTeam.get() == &team; }
+    // Either coach plays this match on this device.
+    bool HasPresentCoach() const;
+    bool HasHumanCoach() const;
+    // The match's own share of a club (for event records); none for a club that does not play it.
+    std::shared_ptr<Team> TeamOf(const Team& team) const;
+    // Appends an event of the club with its home flag in this match.
+    void AddEvent(MatchEventType eventType, int gameTime, const Team& team, std::shared_ptr<Player> player,
+                  int goalsHome, int goalsAway);
+    // The current score, for an event's record.
+    int GoalsHome() const;
+    int GoalsAway() const;
+
+    // ---- Gate -----------------------------------------------------------------------------------
+    void ComputeAttendance();
+    void ComputeTicketPrice();
+    // |average| x v x sign(average) truncated toward zero, v the engine's uniform value in [0, 1].
+    static int DeltaValueByMax(float average);
+
+    template <class V> void Fields(V& v) {
+        ZorObject::Fields(v);
+        v("skipDisplayEvents", skipDisplayEvents);
+        v("calEntry", calEntry);
+        v("homeTeam", homeTeam);
+        v("awayTeam", awayTeam);
+        v("matchCupRoundWinner", matchCupRoundWinner);
+        v("attendance", attendance);
+        v("ticketPrice", ticketPrice);
+        v("strikersListIndex", strikersListIndex);
+        v("eventList", eventList);
+    }
+
+private:
+    int32_t strikersListIndex = 0;
 };
 
 } // namespace zorbalo

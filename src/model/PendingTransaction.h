@@ -1,5 +1,5 @@
-// STAND-IN for a money movement held back until the club's next season start, until the money work
-// builds it: type and amount (no description parameters yet).
+// A money movement held back until the club's next season begins (prizes are paid that way), so that it
+// counts in the new season's balance. The club books it then with its type and parameters unchanged.
 #pragma once
 
 #include <cstdint>
@@ -7,26 +7,32 @@
 
 #include "foundation/ZorObject.h"
 #include "model/Bank.h"
+#include "world/WorldTypes.h"
 
 namespace zorbalo {
 
 class PendingTransaction : public ZorObject {
 public:
+    // For the saved-game reader.
     PendingTransaction() : ZorObject(false) {}
-    PendingTransaction(TransactionType type, int64_t amount) : ZorObject(false), type(type), amount(amount) {}
+    PendingTransaction(int64_t amount, TransactionType type, ParameterList args = {})
+        : ZorObject(false), type(type), parameters(std::move(args)), amount(amount) {}
 
     TransactionType Type() const { return type; }
+    const ParameterList& Parameters() const { return parameters; }
     int64_t Amount() const { return amount; }
     std::string GetName() const override { return "PendingTransaction"; }
 
     template <class V> void Fields(V& v) {
         ZorObject::Fields(v);
         v("type", type);
+        v("parameters", parameters);
         v("amount", amount);
     }
 
 private:
     TransactionType type = TransactionType::Other;
+    ParameterList parameters;
     int64_t amount = 0;
 };
 

@@ -248,8 +248,11 @@ void Player::PostDay() { SetInjured(injured - 1); }
 void Player::ComputeLoss() { playerLoss = team ? static_cast<double>(team->PlayerLoss(*this)) : 0.0; }
 
 MatchEventType Player::ShootPenalty(const zorbalo::Team& opponent, bool inMatchPenalty) const {
+    // The line-up's first goalkeeper, else its first player: a computer club's line-up starts with its best
+    // player of any position, so its first player is not always the one in goal.
     const auto& lineUp = opponent.teamMatch.selectedPlayers;
-    const std::shared_ptr<zorbalo::Player> goalkeeper = lineUp ? lineUp->Player(0) : nullptr;
+    std::shared_ptr<zorbalo::Player> goalkeeper = lineUp ? lineUp->GetFirstPlayerByPosition(PlayerPosition::Goalkeeper) : nullptr;
+    if (!goalkeeper && lineUp) goalkeeper = lineUp->Player(0);
     // All three draws are always taken, in this order.
     const int a = Util::GetRandomInt(std::max(0, skill * aim / 2));
     const int b = Util::GetRandomInt(goalkeeper ? std::max(0, goalkeeper->GetGameSkill()) : 0);

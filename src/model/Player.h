@@ -160,8 +160,8 @@ public:
     void PostDay() override;
     bool Available() const { return suspended <= 0 && injured <= 0; }
     void ComputeLoss();
-    // One penalty kick against the opponent's first selected player; always three draws of the shared
-    // generator, a fourth when the first-phase draw is 0.
+    // One penalty kick against the opponent's goalkeeper (the line-up's first one, else its first player);
+    // always three draws of the shared generator, a fourth when the first-phase draw is 0.
     MatchEventType ShootPenalty(const zorbalo::Team& opponent, bool inMatchPenalty) const;
 
     // Relinks the club from teamID after the base links.

@@ -1,5 +1,5 @@
-// STAND-IN for the club's stadium until the stadium work builds it in full: the seat count in whole blocks
-// and the occupancy rate, which is what a new club needs.
+// A club's stadium: its seats, grown in blocks up to the maximum, and how full its home matches are on
+// average, which decides when a computer club builds (Team::TryBuildStadium) and sizes the gates.
 #pragma once
 
 #include <cstdint>
@@ -11,13 +11,24 @@ namespace zorbalo {
 
 class Stadium : public ZorObject {
 public:
+    // Seats 0 and occupancy 0.5 until the club sets its seats.
     Stadium();
 
     int NumberSeats() const { return numberSeats; }
     double OccupancyRate() const { return occupancyRate; }
-    // Stores n, then keeps it in whole blocks between one block and the maximum (CheckValidNumberSeats).
-    void SetNumberSeats(int n);
+
+    // A tenth of the way towards the match's share of seats taken; nothing for a stadium without seats.
+    void UpdateOccupancyRate(int64_t attendance);
+    // Whole blocks of STADIUM_SEATS_BLOCK_SIZE between one block and STADIUM_MAX_NUMBER_SEATS, rounding down.
     void CheckValidNumberSeats();
+    // Sets the seats (made valid) and scales the occupancy by old seats / new seats, so that the same crowd
+    // fills the larger stadium less; a request of 0 seats or fewer leaves the occupancy as it is.
+    void SetNumberSeats(int numberSeats);
+    void IncreaseNumberSeats(int increase);
+    bool MayIncreaseNumberSeats() const;
+    // The price of the next block of seats, which grows with the stadium.
+    int64_t GetNewBenchPrice() const;
+
     std::string GetName() const override { return "Stadium"; }
 
     template <class V> void Fields(V& v) {
@@ -27,6 +38,9 @@ public:
     }
 
 private:
+    // Whole blocks within the limits, from any requested count.
+    static int32_t ValidSeats(int64_t requested);
+
     int32_t numberSeats = 0;
     double occupancyRate = 0.5;
 };

@@ -3,6 +3,7 @@
 #include "model/Team.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <stdexcept>
 
@@ -140,7 +141,9 @@ Team::Team(int dbTeamID, std::optional<std::string> name, std::optional<std::str
 
     const double seats = static_cast<double>(initLevel) / DataManager::PLAYER_SKILL_MAX *
                          DataManager::STADIUM_MAX_NUMBER_SEATS * 0.5;
-    stadium->SetNumberSeats(static_cast<int>(seats));
+    // A level far above the skill range (a hand-edited club file) must not overflow the conversion.
+    stadium->SetNumberSeats(static_cast<int>(std::clamp(seats, static_cast<double>(INT_MIN),
+                                                        static_cast<double>(INT_MAX))));
 }
 
 // ---- Money and counters -----------------------------------------------------------------------
@@ -490,7 +493,7 @@ void Team::ResetNumPlayersAccountable() {
     }
 }
 
-// ---- Stand-ins for the transfer and money work ------------------------------------------------
+// ---- Stand-ins for the transfer work --------------------------------------------------------
 
 SellPlayer Team::CanSellPlayer(const Player& player) const {
     if (player.SoldToTeam()) return SellPlayer::Sold;
@@ -506,30 +509,6 @@ SellPlayer Team::CanSellPlayer(const Player& player) const {
 }
 
 float Team::PlayerLoss(const Player& /*player*/) const { return 0.0f; }
-
-void Team::SetHistoryDataLength() {
-    try {
-        const bool computer = !Coach() || !Coach()->human;
-        const bool shortLists = !ZorbaloOptions::allListsMaxSize && computer;
-        if (teamBank && teamBank->transactions)
-            teamBank->transactions->ChangeMaxLength(shortLists ? DataManager::TRANSACTIONS_LENGTH_COMPUTER_MAX
-                                                               : DataManager::TRANSACTIONS_LENGTH_HUMAN_MAX);
-        if (teamTicketIncomeList)
-            teamTicketIncomeList->ChangeMaxLength(shortLists ? DataManager::TICKETINCOME_LENGTH_COMPUTER_MAX
-                                                             : DataManager::TICKETINCOME_LENGTH_HUMAN_MAX);
-    } catch (const std::exception& e) {
-        platform::Log::Breadcrumb(fmt::format("Team::SetHistoryDataLength exception {}", e.what()));
-    }
-}
-
-void Team::ProcessPendingTransactions() {
-    if (!pendingBankTransactions) return;
-    for (const auto& item : *pendingBankTransactions) {
-        const auto& pending = static_cast<const PendingTransaction&>(*item);
-        teamBank->AddTransaction(pending.Amount(), pending.Type());
-    }
-    pendingBankTransactions->Clear();
-}
 
 // ---- After a load -----------------------------------------------------------------------------
 

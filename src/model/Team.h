@@ -30,6 +30,7 @@ class GlobalCalendarEntry;
 class ListOfCoaches;
 class ListOfPlayers;
 class ListOfTeams;
+class Match;
 class Player;
 class PlayerTransferEvent;
 class TeamCalendar;
@@ -40,7 +41,8 @@ class Sprite;
 
 class Team : public TeamBase, public std::enable_shared_from_this<Team> {
 public:
-    // The season's money totals (booked by the money work).
+    // The running season's money totals, kept by MoneyTransaction; all but totalBalance grow by absolute
+    // amounts.
     class TeamSeasonBalance {
     public:
         int64_t inTickets = 0;
@@ -100,6 +102,8 @@ public:
         void Reset();
         bool Prepared() const { return prepared; }
         void SetPrepared(bool value) { prepared = value; }
+        // "1-4-4-2": the goalkeepers, defenders, midfielders and forwards on the pitch now (TeamLineUp.cpp).
+        std::string GetMatchFormationString() const;
 
         template <class V> void Fields(V& v) {
             v("prepared", prepared);
@@ -256,6 +260,60 @@ public:
     void ChangeMorale(int delta);
     void ChangeSkill(int delta);
 
+    // ==== Match engine: line-up choice, team strength, substitutions and the club's draws =============
+    // (TeamLineUp.cpp, TeamStrength.cpp; the transfer calls of the preparation in TransfersStandIn.cpp.)
+    // The day's preparation: the home flag, every squad player unselected, then the player offers alone for a
+    // coach present for club management (the club screen prepares the rest), else the computer's day. A
+    // failure goes to the crash-report log and leaves the club as far as it got.
+    void PrepareMatch(const Match& currentMatch);
+    // The computer's day before a match: salaries, sales, sell prices, stadium, then line-up, bench, unused
+    // players and forces from the day's pool; prepared. The match is not used.
+    void PrepareMatchByComputer(const Match* match = nullptr);
+    void PrePrepareMatchByHuman(const Match* currentMatch);
+    // The best players under per-position quotas, at most maxPlayers, in the order chosen, each given
+    // newSelectedState. Sorts availablePlayers by skill in place and takes the chosen players out of it.
+    ListOfPlayers ChooseBestPlayers(int gkNumber, int dfNumber, int mfNumber, int fwNumber, int maxPlayers,
+                                    ListOfPlayers& availablePlayers, PlayerSelected newSelectedState) const;
+    // At most seven: the best of each position, then the best outfield players, then goalkeepers; sorted by
+    // position and name.
+    void SetSubstitutePlayers(ListOfPlayers& fromThesePlayers);
+    // Everyone left in availablePlayers, which is emptied; sorted by position and name.
+    void SetUnusedPlayers(ListOfPlayers& availablePlayers);
+    // The human coach's formation pick ("1-4-4-2"), or none for the automatic line-up; neither the forces
+    // nor the prepared flag (the line-up screen and the club screen do those). The match is not used.
+    void SetPlayersByFormation(const Match* match, std::optional<std::string_view> formation);
+    // The line-up for a formation text, completed with the best outfield players when the squad cannot fill
+    // it; sorted by position and name.
+    void SetSelectedPlayers(ListOfPlayers& fromThesePlayers, std::string_view formation);
+    // (sum over the positions of |count - ideal| ^ exponent + 1) ^ 0.1: 1.0 for 1-4-3-2, more for any other.
+    static float CalculateFormationUnbalance(const std::array<int, NUM_PLAYER_POSITIONS>& playerCount);
+
+    // attackForce and defenseForce from the current line-up.
+    void ComputeAverageAttackDefence();
+    // For a club whose coach is not present for the match: the first sent-off or injured player of the
+    // line-up leaves (replaced where the rules allow); only that one.
+    void ForcedSubstitutionByComputer(Match& match, int gameTime);
+    void SubstitutePlayer(Match& match, const std::shared_ptr<Player>& playerToGo, int gameTime);
+    // One substitution with its PlayerOut and PlayerIn events; the players' roles are not changed.
+    void SubstitutePlayersInMatch(Match& match, const std::shared_ptr<Player>& playerOut,
+                                  const std::shared_ptr<Player>& playerIn, int gameTime);
+
+    // Whether the club scores in this minute against the opponent; a goal is counted here (and the goal
+    // sound played when a coach of the match is present).
+    bool ScoresGoal(Match& match, int matchMinutes, const Team& opponent);
+    // The goal strength against an opponent: round(goalFrequency x 0.9 x ln(q + 1)) with the whole-number
+    // quotient q = 2 attack / (opponent's defence + 1); none when the quotient cannot be formed.
+    static std::optional<int> GoalStrength(int attackForce, int opponentDefenseForce);
+    // One random squad player's form: down for a player on the pitch, up for anyone else.
+    void ComputePlayerDeltaSkill();
+
+    // STAND-INS until the transfers work: the calls the preparation makes. They change nothing today.
+    void AutoUpdatePlayerSalaries();
+    void TrySellPlayers();
+    void UpdateDirectSellPrices();
+    void ComputePlayerOffers();
+    // ==== End of the match engine section =================================================================
+
     // Squad bookkeeping, run by the owned squad list and by the constructor.
     void PlayerWasAdded(Player& player);
     void PlayerWasRemoved(Player& player);
@@ -271,10 +329,37 @@ public:
     SellPlayer CanSellPlayer(const Player& player) const;
     // STAND-IN until the transfer rules are built: the need of the club as if it had lost the player; 0.
     float PlayerLoss(const Player& player) const;
-    // STAND-IN until the money work: the statement and ticket-income lengths by the kind of coach.
-    void SetHistoryDataLength();
-    // STAND-IN until the money work: books the pending movements into the bank and empties the list.
+    // ==== Money, stadium, tickets and sponsorship (TeamMoney.cpp) ====================================
+    // Every money movement of the club: counted in the season's balance (by the type's category, through
+    // single precision) and booked on the account, or, pending, held until the next season begins. A type
+    // above Sponsorship is booked as Other.
+    void MoneyTransaction(int64_t amount, TransactionType type, bool pendingForNextSeason, ParameterList args = {});
+    // Books a held-back movement now.
+    void MoneyTransaction(const PendingTransaction& pendingTransaction);
+    void MoneyPendingTransaction(int64_t amount, TransactionType type, ParameterList args = {});
+    // Books every held-back movement in order and empties the list (the season start, after the reset).
     void ProcessPendingTransactions();
+    // The squad's salaries of one match day, before the day's matches.
+    void PaySalaries();
+    // The new game's initial money, straight into the account: the season balance does not see it.
+    void InitBank(int64_t initialAmount);
+    // The maximum lengths of the statement, the ticket incomes and the coach's career events: short for a
+    // computer coach (or none) unless the option allListsMaxSize is on. A shorter maximum drops the oldest
+    // entries at once.
+    void SetHistoryDataLength();
+    // The balance against ten match days of salaries (0.01 without money); no salaries count as 1.
+    void UpdateMoneyRatio();
+    // A computer club's seat block: when the stadium is full enough and the money beyond three rounds of
+    // salaries pays it; at most one block per call.
+    void TryBuildStadium();
+    // One home gate for the ticket screen, with the competition's name in today's language.
+    void AddTicketIncome(const std::shared_ptr<zorbalo::Team>& team, CompetitionType matchCompetition,
+                         int64_t ticketPrice, int64_t attendance, int64_t ticketSales);
+    // The sponsorship the club would get now, shrinking as the calendar runs; 0 once paid this season.
+    int64_t GetSponsorshipValue() const;
+    // Pays GetSponsorshipValue once per season; returns what was paid.
+    int64_t PaySponsorship();
+    // ==== End of money, stadium, tickets and sponsorship ==============================================
 
     // Makes the club the owner of its squad list again; an old game without a pending list gets one.
     void PostLoad() override;

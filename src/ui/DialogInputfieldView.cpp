@@ -58,6 +58,7 @@ void DialogInputfieldView::ReadTemplate(const nlohmann::json& fields, platform::
     f.Ref("inputfield", inputfield);
     f.Ref("noButton", noButton);
     f.Ref("yesButton", yesButton);
+    ReportUnknownFields(fields, ctx, {"header", "title", "placeholder", "inputfield", "noButton", "yesButton"});
 }
 
 } // namespace zorbalo

@@ -164,6 +164,9 @@ void DialogPopUpView::ReadTemplate(const nlohmann::json& fields, platform::Templ
     f.Ref("cancelButton", cancelButton);
     f.RefObject("moreInfoButton", moreInfoButton);
     f.Ref("checkBoxButton", checkBoxButton);
+    ReportUnknownFields(fields, ctx,
+                        {"titleObj", "titleText", "description", "checkBoxText", "yesButton", "noButton", "okButton",
+                         "cancelButton", "moreInfoButton", "checkBoxButton"});
 }
 
 } // namespace zorbalo

@@ -57,6 +57,7 @@ void LoadingView::ReadTemplate(const nlohmann::json& fields, platform::TemplateC
     f.Ref("description", description);
     f.Ref("icon", icon);
     f.Ref("myTextLabelID", myTextLabelID);
+    ReportUnknownFields(fields, ctx, {"description", "icon", "myTextLabelID", "animationSprites"});
     std::vector<std::string> names;
     f.Get("animationSprites", names);
     animationSprites.clear();

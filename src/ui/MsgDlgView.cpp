@@ -168,6 +168,7 @@ void MsgDlgView::ReadTemplate(const nlohmann::json& fields, platform::TemplateCo
     f.Ref("mainText", mainText);
     f.Ref("titleText", titleText);
     f.Ref("icon", icon);
+    ReportUnknownFields(fields, ctx, {"mainText", "titleText", "icon"});
 }
 
 // ---- With a picture -----------------------------------------------------------------------------------------

@@ -39,6 +39,10 @@ platform::Task PauseView::WaitForInput(std::shared_ptr<BooleanObj> back) {
 
 void PauseView::ResetView() { ZorView::ResetView(); }
 
+void PauseView::ReadTemplate(const nlohmann::json& fields, platform::TemplateContext& ctx) {
+    ReportUnknownFields(fields, ctx, {});
+}
+
 void PauseView::Update() {
     if (LanguageChanged()) ResetView();
     CheckCurrentLayoutGroup();

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "platform/engine/Task.h"
 #include "ui/BooleanObj.h"
 #include "ui/ZorView.h"
@@ -35,6 +37,9 @@ public:
     void ResetView() override;
     using ZorView::ResetView;
     void Update() override;
+
+    // No fields: everything it needs is its buttons' bindings.
+    void ReadTemplate(const nlohmann::json& fields, platform::TemplateContext& ctx);
 };
 
 } // namespace zorbalo

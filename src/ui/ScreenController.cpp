@@ -10,12 +10,15 @@
 #include <utility>
 
 #include "foundation/LanguageController.h"
+#include "foundation/Util.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/Sprite.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Template.h"
 #include "ui/DialogInputfieldView.h"
@@ -31,6 +34,18 @@ using platform::GameObject;
 void ScreenController::Awake() {
     if (!platform::ClaimSingleton(this, instance)) return;
     GameObject::DontDestroyOnLoad(gameObject());
+    FitCanvasToScreen();
+}
+
+void ScreenController::Update() { FitCanvasToScreen(); }
+
+void ScreenController::FitCanvasToScreen() {
+    auto* canvas = gameObject()->GetComponent<platform::Canvas>();
+    if (!canvas) return;
+    const bool landscape = Util::GetPerceivedOrientation(platform::Screen::width, platform::Screen::height) ==
+                           ScreenOrientation::Landscape;
+    canvas->referenceResolution = landscape ? platform::UiSize{LANDSCAPE_REFERENCE_WIDTH, LANDSCAPE_CANVAS_HEIGHT}
+                                            : platform::UiSize{PORTRAIT_REFERENCE_WIDTH, PORTRAIT_CANVAS_HEIGHT};
 }
 
 void ScreenController::OnDestroy() { platform::ReleaseSingleton(this, instance); }

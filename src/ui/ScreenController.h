@@ -80,6 +80,15 @@ public:
     static constexpr std::string_view MAIN_MENU_SCENE = "Menu19";
     static constexpr std::string_view GAME_SCENE = "Game";
     static constexpr std::string_view START_MENU_CANVAS = "Canvas";
+    // The canvas is always this many units high: 800 in portrait and 450 in landscape, so a turned phone shows
+    // everything at the same size in pixels, and the screen height the layouts read (the reference height)
+    // is the canvas's real height. The widths are small enough that the height decides the scale on every
+    // phone shape (down to 9:21 in portrait and 4:3 in landscape); the canvas is as wide as the screen's
+    // shape makes it.
+    static constexpr float PORTRAIT_CANVAS_HEIGHT = 800.0f;
+    static constexpr float LANDSCAPE_CANVAS_HEIGHT = 450.0f;
+    static constexpr float PORTRAIT_REFERENCE_WIDTH = 340.0f;
+    static constexpr float LANDSCAPE_REFERENCE_WIDTH = 600.0f;
 
     // ---- Screen templates (names of resources/templates/NAME.json) ---------------------------------------
     std::string dialogViewPrefabSimple19 = "DialogPopUpSimple";
@@ -159,6 +168,11 @@ public:
     // its own object at once.
     void Awake() override;
     void OnDestroy() override;
+    // Keeps the canvas's reference for the screen's orientation; the controller's object updates before the
+    // screens on it, so they are laid out on the canvas of this frame's shape.
+    void Update() override;
+    // The reference of the canvas for the screen's current orientation, set at once.
+    void FitCanvasToScreen();
 
     // ---- Show operations that return at once -------------------------------------------------------------
     // Yes/no pop-up: title and text are translation keys; exactly one of the actions runs.

@@ -50,6 +50,7 @@ void ScrollableTextView::ReadTemplate(const nlohmann::json& fields, platform::Te
     const platform::TemplateFields f(fields, ctx);
     f.Ref("title", title);
     f.Ref("description", description);
+    ReportUnknownFields(fields, ctx, {"title", "description"});
 }
 
 } // namespace zorbalo

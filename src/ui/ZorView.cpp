@@ -3,7 +3,10 @@
 // view.
 #include "ui/ZorView.h"
 
+#include <algorithm>
 #include <utility>
+
+#include <nlohmann/json.hpp>
 
 #include "foundation/LanguageController.h"
 #include "platform/engine/Screen.h"
@@ -245,6 +248,15 @@ bool ZorView::RunIfOpen(std::string_view what, const Action& action) {
     }
     if (action) action();
     return true;
+}
+
+void ZorView::ReportUnknownFields(const nlohmann::json& fields, platform::TemplateContext& ctx,
+                                  std::initializer_list<std::string_view> known) {
+    if (!fields.is_object()) return;
+    for (const auto& [key, value] : fields.items()) {
+        if (key == "type" || std::find(known.begin(), known.end(), key) != known.end()) continue;
+        ctx.Error("the view has no field \"" + key + "\"");
+    }
 }
 
 bool ZorView::LanguageChanged() const {

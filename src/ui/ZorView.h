@@ -10,9 +10,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
@@ -25,7 +28,8 @@ namespace zorbalo {
 
 namespace platform {
 class RectTransform;
-}
+class TemplateContext;
+} // namespace platform
 
 class ZorView : public ZorViewBase, public platform::HandlerHost {
 public:
@@ -139,6 +143,12 @@ public:
 
     // The language service exists and its active language is not the one this view was drawn in.
     bool LanguageChanged() const;
+
+protected:
+    // A template error for each field of a view's component that is not in `known` (nor "type"), so that a
+    // misspelt field does not pass unnoticed.
+    static void ReportUnknownFields(const nlohmann::json& fields, platform::TemplateContext& ctx,
+                                    std::initializer_list<std::string_view> known);
 
 private:
     platform::HandlerTable handlers_;

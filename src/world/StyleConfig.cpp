@@ -17,11 +17,11 @@ std::vector<std::string> StyleConfig::Read(std::string_view text, ConfigDictiona
     size_t from = 0;
     while (from <= text.size()) {
         const size_t end = std::min(text.find('\n', from), text.size());
-        const std::string_view piece = text.substr(from, end - from);
+        const std::string_view raw = text.substr(from, end - from);
         from = end + 1;
         ++lineNumber;
-        if (piece.starts_with(';')) continue;
-        const std::string line = Util::TrimEndCrLf(std::string(piece));
+        if (raw.starts_with(';')) continue;
+        const std::string line = Util::TrimEndCrLf(std::string(raw));
 
         const size_t firstColon = line.find(':');
         if (firstColon == std::string::npos) continue;

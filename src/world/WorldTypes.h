@@ -5,9 +5,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace zorbalo {
 
@@ -52,9 +54,9 @@ enum class MatchEventType : int32_t {
     PlayerIn = 14,
 };
 
-// The kinds of a coach's career event. The numbers matter: ranges of them decide what enters a coach's
-// history and what is announced. Stand-in home until the career events are built: Coach::CoachEvent will
-// name this type as its own (the prize and ranking tables of the data manager read it today).
+// The kinds of a coach's career event (Coach::CoachEvent::CoachEventType names this type). The numbers
+// matter: ranges of them decide what enters a coach's history and what is announced. It lives here because
+// the prize and ranking tables of the data manager read it too.
 enum class CoachEventType : int32_t {
     Started = 0,
     Hired = 1,
@@ -76,10 +78,21 @@ enum class CoachEventType : int32_t {
     AwayLost = 17,
 };
 
-// One argument of a career event as the event is raised: a competition, a division type, a number, or a
-// saved object (a club, a division, a player). The object is not owned: a club owns its coach, so an event
-// that owned the club would keep both alive for ever.
-using CoachEventParameter = std::variant<CompetitionType, DivisionType, int32_t, const ZorObject*>;
+// One parameter of a career event, of a bank statement line or of a held-back payment: a competition, a
+// division type, a number, a saved object of the world (a club, a division, a player), a text, or a record
+// the parameter keeps alive (the career event behind a prize). World objects are not owned: a club owns its
+// coach, so an event that owned the club would keep both alive for ever; the world lists own them. The
+// career event of a prize is owned, since the coach's bounded history may drop it before the money is paid.
+using CoachEventParameter =
+    std::variant<CompetitionType, DivisionType, int32_t, const ZorObject*, std::string, std::shared_ptr<const ZorObject>>;
+using ParameterList = std::vector<CoachEventParameter>;
+
+// The saved object a parameter names, owned or not; nullptr for the other kinds.
+inline const ZorObject* ParameterObject(const CoachEventParameter& parameter) {
+    if (const auto* object = std::get_if<const ZorObject*>(&parameter)) return *object;
+    if (const auto* owned = std::get_if<std::shared_ptr<const ZorObject>>(&parameter)) return owned->get();
+    return nullptr;
+}
 
 // The value names as they appear in logs and, upper-cased, in translation keys. A number outside the
 // enumeration (it can only come from a damaged saved game) gives "".

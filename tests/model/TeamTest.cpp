@@ -408,14 +408,14 @@ TEST_F(TeamTest, BeginSeasonResetsTheSeasonButKeepsFixtureSlots) {
     team->teamSeason.seasonBalance.totalIn = 500;
     team->teamSeason.SetReceivedSponsorship(true);
     auto oldCalendar = team->teamSeason.calendar;
-    team->PendingBankTransactions()->Add(std::make_shared<PendingTransaction>(TransactionType::Prize, 1000));
+    team->PendingBankTransactions()->Add(std::make_shared<PendingTransaction>(1000, TransactionType::Prize));
     team->BeginSeason();
     EXPECT_EQ(team->teamSeason.points, 0);
     EXPECT_EQ(team->teamSeason.goalsFor, 0);
     EXPECT_EQ(team->teamSeason.isInCup[0], IsInCup::NotPresent);
     EXPECT_EQ(team->teamSeason.cupOrder[1], -1);
     EXPECT_EQ(team->teamSeason.leagueRoundPositions[3], 7);
-    EXPECT_EQ(team->teamSeason.seasonBalance.totalIn, 0);
+    EXPECT_EQ(team->teamSeason.seasonBalance.totalIn, 1000) << "the old 500 went; the held-back prize counts anew";
     EXPECT_FALSE(team->teamSeason.ReceivedSponsorship());
     EXPECT_NE(team->teamSeason.calendar, oldCalendar);
     EXPECT_EQ(team->teamSeason.calendar->Count(), 0);

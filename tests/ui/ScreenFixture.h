@@ -17,9 +17,8 @@
 #include "platform/log/Log.h"
 #include "platform/ui/Template.h"
 #include "support/UiHarness.h"
-#include "ui/RegisterUiViews.h"
+#include "ui/RegisterUiComponents.h"
 #include "ui/ScreenController.h"
-#include "ui/StyleComponentRegistration.h"
 #include "ui/ZorButton.h"
 #include "world/DataManager.h"
 
@@ -29,8 +28,7 @@ class ScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         harness = std::make_unique<UiHarness>(540, 960);
-        RegisterStyleComponents();
-        RegisterUiViews();
+        RegisterUiComponents();
         ZorButton::ResetSharedColors();
         previousListener_ = platform::Log::SetListener([this](platform::LogLevel level, std::string_view line) {
             logged.emplace_back(level, std::string(line));
@@ -51,6 +49,22 @@ protected:
         DataManager::configDictionary.clear();
         ZorButton::ResetSharedColors();
         platform::Log::SetListener(std::move(previousListener_));
+    }
+
+    // Frames enough for a new screen to pass its 0.2 s of transparency and its first layout passes.
+    static constexpr int SHOW_FRAMES = 16;
+
+    // Pictures of the screen as it is at a portrait phone's, a landscape phone's and a desktop window's size
+    // (NAME_540x960.png ...), then back to the portrait phone.
+    void SaveAtThreeSizes(const std::string& name) {
+        const int sizes[3][2] = {{540, 960}, {960, 540}, {1280, 800}};
+        for (const auto& size : sizes) {
+            harness->SetScreenSize(size[0], size[1]);
+            harness->RunFrames(4);
+            harness->SavePicture(name + "_" + std::to_string(size[0]) + "x" + std::to_string(size[1]));
+        }
+        harness->SetScreenSize(540, 960);
+        harness->RunFrames(4);
     }
 
     platform::GameObject* Canvas() const { return controller->gameObject(); }

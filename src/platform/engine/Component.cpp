@@ -3,7 +3,7 @@
 
 namespace zorbalo::platform {
 
-TaskRef Component::StartCoroutine(Task task, std::string_view name, std::source_location where) {
+TaskRef Component::StartCoroutine(Task task, std::string_view name, CallSite where) {
     return StartTask(gameObject_, std::move(task), name, where);
 }
 

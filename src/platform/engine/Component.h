@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <source_location>
 #include <string_view>
 
 #include "platform/engine/Task.h"
@@ -47,7 +46,7 @@ public:
 
     // Starts a task owned by this component's object; see Task.h.
     TaskRef StartCoroutine(Task task, std::string_view name = {},
-                           std::source_location where = std::source_location::current());
+                           CallSite where = CallSite::Here());
 
 private:
     friend class GameObject;

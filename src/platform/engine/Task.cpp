@@ -214,12 +214,12 @@ bool Task::IsDone() const {
     return !state_ || state_->Ended();
 }
 
-TaskRef StartTask(GameObject* owner, Task task, std::string_view name, std::source_location where) {
+TaskRef StartTask(GameObject* owner, Task task, std::string_view name, CallSite where) {
     std::shared_ptr<TaskState> state = std::move(task.state_);
     if (!state) return {};
     state->name = std::string(name);
-    state->file = where.file_name();
-    state->line = where.line();
+    state->file = where.file;
+    state->line = where.line;
     State().StartTask(state, owner);
     return TaskRef(std::move(state));
 }

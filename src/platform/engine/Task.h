@@ -39,11 +39,22 @@
 #include <coroutine>
 #include <functional>
 #include <memory>
-#include <source_location>
 #include <string_view>
 #include <type_traits>
 
 namespace zorbalo::platform {
+
+// Where a task was started, for its log lines. The compiler builtins fill it in at the call site, as
+// std::source_location would; clang 14 (used for the fuzz targets) has no std::source_location with this
+// standard library.
+struct CallSite {
+    const char* file = "";
+    int line = 0;
+    static constexpr CallSite Here(const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+        return {file, line};
+    }
+};
+
 
 class GameObject;
 class Task;
@@ -79,7 +90,7 @@ public:
 
 private:
     friend class Task;
-    friend TaskRef StartTask(GameObject*, Task, std::string_view, std::source_location);
+    friend TaskRef StartTask(GameObject*, Task, std::string_view, CallSite);
     explicit TaskRef(std::shared_ptr<detail::TaskState> state) : state_(std::move(state)) {}
     std::shared_ptr<detail::TaskState> state_;
 };
@@ -104,7 +115,7 @@ public:
 
 private:
     friend class detail::TaskPromise;
-    friend TaskRef StartTask(GameObject*, Task, std::string_view, std::source_location);
+    friend TaskRef StartTask(GameObject*, Task, std::string_view, CallSite);
     explicit Task(std::shared_ptr<detail::TaskState> state) : state_(std::move(state)) {}
     std::shared_ptr<detail::TaskState> state_;
 };
@@ -112,7 +123,7 @@ private:
 // Starts `task` owned by `owner` (any live object, not only the caller's) and runs it up to its first wait.
 // `name` shows in error logs; without one the log names the place that started it and the owner.
 TaskRef StartTask(GameObject* owner, Task task, std::string_view name = {},
-                  std::source_location where = std::source_location::current());
+                  CallSite where = CallSite::Here());
 
 struct NextFrame {
     bool await_ready() const noexcept { return false; }

@@ -71,9 +71,43 @@ struct TextEntry {
     int drawnSize = 0;
 };
 
+// Simple, sliced and tiled pictures are composed once at the size they are drawn, in their tint, and kept: a
+// frame then copies each one pixel for pixel, which is several times cheaper for the software renderer than
+// stretching and tinting patches on every frame. Entries not drawn for a while are dropped.
+struct PictureKey {
+    const Sprite* sprite = nullptr;
+    ImageType type = ImageType::Simple;
+    bool fillCenter = true;
+    bool preserveAspect = false;
+    int width = 0;
+    int height = 0;
+    int unitScale = 0; // thousandths
+    uint32_t tint = 0; // RGB
+
+    friend bool operator==(const PictureKey&, const PictureKey&) = default;
+};
+
+struct PictureKeyHash {
+    size_t operator()(const PictureKey& k) const {
+        size_t h = std::hash<const void*>()(k.sprite);
+        for (uint64_t v : {uint64_t(k.type), uint64_t(k.fillCenter), uint64_t(k.preserveAspect), uint64_t(k.width),
+                           uint64_t(k.height), uint64_t(uint32_t(k.unitScale)), uint64_t(k.tint)})
+            h = h * 1099511628211ull ^ v;
+        return h;
+    }
+};
+
+struct PictureEntry {
+    std::weak_ptr<Sprite> sprite; // a new sprite at a freed one's address must not find this entry
+    SDL_Texture* texture = nullptr;
+    int64_t lastDrawn = 0;
+};
+
 struct State {
     SDL_Renderer* renderer = nullptr;
     std::unordered_map<const Text*, TextEntry> texts;
+    std::unordered_map<PictureKey, PictureEntry, PictureKeyHash> pictures;
+    int64_t draws = 0;
     int64_t rasterisations = 0;
     bool drawRequested = false;
     int outputWidth = 0;
@@ -99,6 +133,22 @@ void DropFreedTexts() {
     });
 }
 
+void DropPictures() {
+    for (auto& [key, entry] : S().pictures)
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    S().pictures.clear();
+}
+
+// Pictures not drawn in the last few seconds of frames (a closed screen, an old size) go.
+void DropStalePictures() {
+    const int64_t now = S().draws;
+    std::erase_if(S().pictures, [now](auto& item) {
+        if (item.second.lastDrawn >= now - 240 && !item.second.sprite.expired()) return false;
+        if (item.second.texture) SDL_DestroyTexture(item.second.texture);
+        return true;
+    });
+}
+
 void SetDrawColor(SDL_Renderer* r, Color32 c) {
     SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
 }
@@ -115,19 +165,12 @@ UiColor Multiply(const UiColor& a, const UiColor& b, float alpha) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a * alpha};
 }
 
-void Copy(SDL_Texture* t, float sx, float sy, float sw, float sh, float dx, float dy, float dw, float dh) {
-    if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;
-    // Source rectangles are whole pixels; the destinations are real, so that adjacent pieces meet exactly.
-    const SDL_Rect src{static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy)),
-                       std::max(1, static_cast<int>(std::lround(sw))), std::max(1, static_cast<int>(std::lround(sh)))};
-    const SDL_FRect dst{dx, dy, dw, dh};
-    SDL_RenderCopyF(S().renderer, t, &src, &dst);
-}
-
-// Nine pieces: corners keep their size (shrunk together when the rectangle is too small), edges stretch along
-// one axis, the middle along both, or repeats at its own size when tiled.
-void DrawNine(SDL_Texture* t, float tw, float th, SpriteBorder b, const SDL_FRect& d, float unitScale, bool fill,
-              bool tiled) {
+// Nine patches: corners keep their size (shrunk together when the rectangle is too small), edges stretch along
+// one axis, the middle along both, or repeats at its own size when tiled. `patch` gets each source rectangle
+// (sprite pixels) and destination rectangle (whole pixels).
+template <class Patch>
+void SliceNine(float tw, float th, SpriteBorder b, const SDL_FRect& d, float unitScale, bool fill, bool tiled,
+               Patch&& patch) {
     float l = b.left * unitScale, r = b.right * unitScale, top = b.top * unitScale, bot = b.bottom * unitScale;
     if (l + r > d.w && l + r > 0) {
         const float k = d.w / (l + r);
@@ -143,37 +186,40 @@ void DrawNine(SDL_Texture* t, float tw, float th, SpriteBorder b, const SDL_FRec
     const float sws[3] = {b.left, tw - b.left - b.right, b.right};
     const float sys[3] = {0, b.top, th - b.bottom};
     const float shs[3] = {b.top, th - b.top - b.bottom, b.bottom};
-    // The pieces' edges on whole pixels, shared by neighbours, so that no seam or overlap shows between them.
+    // The patches' edges on whole pixels, shared by neighbours, so that no seam or overlap shows between them.
     const float ex[4] = {std::round(d.x), std::round(d.x + l), std::round(d.x + d.w - r), std::round(d.x + d.w)};
     const float ey[4] = {std::round(d.y), std::round(d.y + top), std::round(d.y + d.h - bot), std::round(d.y + d.h)};
-    const float dxs[3] = {ex[0], ex[1], ex[2]};
-    const float dws[3] = {ex[1] - ex[0], ex[2] - ex[1], ex[3] - ex[2]};
-    const float dys[3] = {ey[0], ey[1], ey[2]};
-    const float dhs[3] = {ey[1] - ey[0], ey[2] - ey[1], ey[3] - ey[2]};
+    auto emit = [&patch](float sx, float sy, float sw, float sh, float dx, float dy, float dw, float dh) {
+        if (sw <= 0 || sh <= 0 || dw < 1 || dh < 1) return;
+        const SDL_Rect src{static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy)),
+                           std::max(1, static_cast<int>(std::lround(sw))), std::max(1, static_cast<int>(std::lround(sh)))};
+        const SDL_Rect dst{static_cast<int>(std::lround(dx)), static_cast<int>(std::lround(dy)),
+                           static_cast<int>(std::lround(dw)), static_cast<int>(std::lround(dh))};
+        if (dst.w > 0 && dst.h > 0) patch(src, dst);
+    };
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
+            const float dx = ex[col], dw = ex[col + 1] - ex[col], dy = ey[row], dh = ey[row + 1] - ey[row];
             if (row == 1 && col == 1) {
                 if (!fill) continue;
-                if (tiled) {
-                    const float tileW = sws[1] * unitScale, tileH = shs[1] * unitScale;
-                    // A tile under a pixel would mean thousands of copies for nothing: stretch instead.
-                    if (tileW >= 1 && tileH >= 1 && (dws[1] / tileW) * (dhs[1] / tileH) <= 4096) {
-                        for (float y = 0; y < dhs[1]; y += tileH) {
-                            const float h = std::min(tileH, dhs[1] - y);
-                            for (float x = 0; x < dws[1]; x += tileW) {
-                                const float w = std::min(tileW, dws[1] - x);
-                                Copy(t, sxs[1], sys[1], sws[1] * w / tileW, shs[1] * h / tileH, dxs[1] + x,
-                                     dys[1] + y, w, h);
-                            }
+                const float tileW = sws[1] * unitScale, tileH = shs[1] * unitScale;
+                // A tile under a pixel would mean thousands of copies for nothing: stretch instead.
+                if (tiled && tileW >= 1 && tileH >= 1 && (dw / tileW) * (dh / tileH) <= 4096) {
+                    for (float y = 0; y < dh; y += tileH) {
+                        const float h = std::min(tileH, dh - y);
+                        for (float x = 0; x < dw; x += tileW) {
+                            const float w = std::min(tileW, dw - x);
+                            emit(sxs[1], sys[1], sws[1] * w / tileW, shs[1] * h / tileH, dx + x, dy + y, w, h);
                         }
-                        continue;
                     }
+                    continue;
                 }
             }
-            Copy(t, sxs[col], sys[row], sws[col], shs[row], dxs[col], dys[row], dws[col], dhs[row]);
+            emit(sxs[col], sys[row], sws[col], shs[row], dx, dy, dw, dh);
         }
     }
 }
+
 
 // The share of a rectangle that a radial fill covers, as a fan of triangles from its centre. Angles are in
 // degrees with y upwards (0 to the right, 90 up); the fan's rim follows the rectangle's edges exactly because
@@ -266,6 +312,75 @@ void DrawRadial(SDL_Texture* t, const SDL_FRect& d, const Image& image, Color32 
                            static_cast<int>(indices.size()));
 }
 
+// The picture of an image at a whole-pixel size, composed from the sprite's pixels (see PictureKey).
+SDL_Texture* ComposedPicture(const std::shared_ptr<Sprite>& sprite, const Image& image, int w, int h,
+                             float unitScale, Color32 tint) {
+    PictureKey key{sprite.get(), image.type, image.fillCenter, image.preserveAspect, w, h,
+                   static_cast<int>(std::lround(unitScale * 1000)),
+                   (uint32_t(tint.r) << 16) | (uint32_t(tint.g) << 8) | tint.b};
+    auto& pictures = S().pictures;
+    auto it = pictures.find(key);
+    if (it != pictures.end() && it->second.sprite.lock() == sprite) {
+        it->second.lastDrawn = S().draws;
+        return it->second.texture;
+    }
+    SDL_Surface* pixels = SDL_ConvertSurfaceFormat(sprite->surface(), SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Texture* texture = nullptr;
+    if (pixels && target) {
+        SDL_FillRect(target, nullptr, 0);
+        SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
+        auto patch = [&](SDL_Rect src, SDL_Rect dst) {
+            if (src.w == dst.w && src.h == dst.h)
+                SDL_BlitSurface(pixels, &src, target, &dst);
+            else
+                SDL_SoftStretchLinear(pixels, &src, target, &dst);
+        };
+        const float tw = static_cast<float>(sprite->width()), th = static_cast<float>(sprite->height());
+        const SDL_FRect whole{0, 0, static_cast<float>(w), static_cast<float>(h)};
+        const SpriteBorder border = SpriteBorders::Of(*sprite);
+        const bool nine = (image.type == ImageType::Sliced && !border.IsZero()) || image.type == ImageType::Tiled;
+        if (nine) {
+            SliceNine(tw, th, border, whole, unitScale, image.fillCenter, image.type == ImageType::Tiled, patch);
+        } else {
+            SDL_FRect d = whole;
+            if (image.preserveAspect && tw > 0 && th > 0) {
+                const float k = std::min(whole.w / tw, whole.h / th);
+                d = {(whole.w - tw * k) / 2, (whole.h - th * k) / 2, tw * k, th * k};
+            }
+            const SDL_Rect src{0, 0, sprite->width(), sprite->height()};
+            const SDL_Rect dst{static_cast<int>(std::lround(d.x)), static_cast<int>(std::lround(d.y)),
+                               std::max(1, static_cast<int>(std::lround(d.w))), std::max(1, static_cast<int>(std::lround(d.h)))};
+            patch(src, dst);
+        }
+        if (tint.r != 255 || tint.g != 255 || tint.b != 255) {
+            for (int y = 0; y < h; ++y) {
+                auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + y * target->pitch);
+                for (int x = 0; x < w; ++x) {
+                    const uint32_t p = row[x];
+                    const uint32_t r = ((p >> 16) & 0xff) * tint.r / 255, g = ((p >> 8) & 0xff) * tint.g / 255,
+                                   b = (p & 0xff) * tint.b / 255;
+                    row[x] = (p & 0xff000000u) | (r << 16) | (g << 8) | b;
+                }
+            }
+        }
+        texture = SDL_CreateTextureFromSurface(S().renderer, target);
+        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    if (pixels) SDL_FreeSurface(pixels);
+    if (target) SDL_FreeSurface(target);
+    if (!texture) {
+        Log::Errorf("The picture \"{}\" could not be composed at {} x {}: {}", sprite->name(), w, h, SDL_GetError());
+        return nullptr;
+    }
+    if (it != pictures.end()) {
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        pictures.erase(it);
+    }
+    pictures.emplace(key, PictureEntry{sprite, texture, S().draws});
+    return texture;
+}
+
 void DrawImage(Image& image, const SDL_FRect& dst, float scale, float alpha) {
     SDL_Renderer* r = S().renderer;
     const Color32 c = Multiply(image.color, image.tint, alpha).ToColor32();
@@ -281,12 +396,12 @@ void DrawImage(Image& image, const SDL_FRect& dst, float scale, float alpha) {
         SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(texture, c.a);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        // Pictures drawn smaller or larger than their pixels are filtered, not cut to blocks; the pieces of a
+        // Pictures drawn smaller or larger than their pixels are filtered, not cut to blocks; the patches of a
         // sliced picture at its own scale stretch only along their uniform middle, where filtering is wasted
         // work (and the software renderer's filtered copy costs several times the plain one).
         const bool ownScale = std::abs(scale / std::max(image.pixelsPerUnitMultiplier, 0.001f) - 1) < 0.01f;
-        const bool pieces = image.type == ImageType::Sliced || image.type == ImageType::Tiled;
-        SDL_SetTextureScaleMode(texture, pieces && ownScale ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        const bool patches = image.type == ImageType::Sliced || image.type == ImageType::Tiled;
+        SDL_SetTextureScaleMode(texture, patches && ownScale ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     } else {
         // An opaque colour needs no blending, which makes the full-screen backgrounds cheap.
         SDL_SetRenderDrawBlendMode(r, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -329,21 +444,23 @@ void DrawImage(Image& image, const SDL_FRect& dst, float scale, float alpha) {
         SDL_RenderFillRectF(r, &dst);
         return;
     }
+    // Whole pixels: the composed picture is copied pixel for pixel.
+    const int x0 = static_cast<int>(std::lround(dst.x)), y0 = static_cast<int>(std::lround(dst.y));
+    const int x1 = static_cast<int>(std::lround(dst.x + dst.w)), y1 = static_cast<int>(std::lround(dst.y + dst.h));
+    if (x1 <= x0 || y1 <= y0) return;
+    // A picture far larger than the screen (a zoomed element) is not worth composing: it is cut by the clip.
+    if (static_cast<int64_t>(x1 - x0) * (y1 - y0) > 4 * static_cast<int64_t>(S().outputWidth + 1) * (S().outputHeight + 1)) {
+        const SDL_FRect whole{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0),
+                              static_cast<float>(y1 - y0)};
+        SDL_RenderCopyF(r, texture, nullptr, &whole);
+        return;
+    }
     const float unitScale = scale / std::max(image.pixelsPerUnitMultiplier, 0.001f);
-    if (image.type == ImageType::Sliced || image.type == ImageType::Tiled) {
-        const SpriteBorder b = SpriteBorders::Of(*sprite);
-        if (!b.IsZero() || image.type == ImageType::Tiled)
-            return DrawNine(texture, tw, th, b, dst, unitScale, image.fillCenter, image.type == ImageType::Tiled);
-    }
-    SDL_FRect d = dst;
-    if (image.preserveAspect && tw > 0 && th > 0) {
-        const float k = std::min(dst.w / tw, dst.h / th);
-        d.w = tw * k;
-        d.h = th * k;
-        d.x = dst.x + (dst.w - d.w) / 2;
-        d.y = dst.y + (dst.h - d.h) / 2;
-    }
-    SDL_RenderCopyF(r, texture, nullptr, &d);
+    SDL_Texture* picture = ComposedPicture(sprite, image, x1 - x0, y1 - y0, unitScale, {c.r, c.g, c.b, 255});
+    if (!picture) return;
+    SDL_SetTextureAlphaMod(picture, c.a);
+    const SDL_Rect at{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderCopy(r, picture, nullptr, &at);
 }
 
 // ---- Texts --------------------------------------------------------------------------------------------------
@@ -418,12 +535,12 @@ void Rasterise(TextEntry& entry) {
     SDL_FillRect(target, nullptr, 0);
 
     // Each run once; its picture is laid down for the outline's four offsets first, then in its own colour.
-    struct Piece {
+    struct Patch {
         SDL_Surface* surface;
         int x, y;
         Color32 color;
     };
-    std::vector<Piece> pieces;
+    std::vector<Patch> patches;
     for (size_t li = 0; li < block.lines.size(); ++li) {
         const TextLine& line = block.lines[li];
         int x = 0;
@@ -444,7 +561,7 @@ void Rasterise(TextEntry& entry) {
                 if (argb) {
                     const Color32 own = run.colored ? run.color.ToColor32()
                                                     : Color32{key.color.r, key.color.g, key.color.b, 255};
-                    pieces.push_back({argb, mx + x, my + static_cast<int>(li) * block.lineSkip, own});
+                    patches.push_back({argb, mx + x, my + static_cast<int>(li) * block.lineSkip, own});
                 }
             }
             x += advance;
@@ -453,10 +570,10 @@ void Rasterise(TextEntry& entry) {
     if (key.outline) {
         for (const int sy : {-1, 1})
             for (const int sx : {-1, 1})
-                for (const Piece& p : pieces)
+                for (const Patch& p : patches)
                     BlitOver(p.surface, target, p.x + sx * key.outlineX, p.y + sy * key.outlineY, key.outlineColor, true);
     }
-    for (const Piece& p : pieces) {
+    for (const Patch& p : patches) {
         BlitOver(p.surface, target, p.x, p.y, p.color, true);
         SDL_FreeSurface(p.surface);
     }
@@ -611,6 +728,8 @@ bool Render() {
     }
     LayoutRebuilder::RebuildAll();
     DropFreedTexts();
+    ++s.draws;
+    if (s.draws % 64 == 0) DropStalePictures();
     SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
     SetDrawColor(s.renderer, Renderer::clearColor.ToColor32());
     SDL_RenderClear(s.renderer);
@@ -666,6 +785,7 @@ void Renderer::Attach(SDL_Renderer* renderer) {
     if (s.renderer == renderer) return;
     if (s.renderer) {
         DropTexts();
+        DropPictures();
         Sprite::ReleaseTextures(s.renderer);
     }
     s.renderer = renderer;

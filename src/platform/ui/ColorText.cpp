@@ -56,12 +56,12 @@ std::optional<UiColor> ParseColorText(std::string_view raw) {
     size_t start = 0;
     for (size_t i = 0; i <= text.size(); ++i) {
         if (i < text.size() && text[i] != ';' && text[i] != ',') continue;
-        const std::string_view piece = Trim(text.substr(start, i - start));
+        const std::string_view field = Trim(text.substr(start, i - start));
         start = i + 1;
         if (count >= 4) return std::nullopt;
         int value = 0;
-        const auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-        if (piece.empty() || ec != std::errc() || end != piece.data() + piece.size()) return std::nullopt;
+        const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
+        if (field.empty() || ec != std::errc() || end != field.data() + field.size()) return std::nullopt;
         channels[count++] = static_cast<float>(value) / 255.0f;
     }
     if (count < 3) return std::nullopt;

@@ -32,6 +32,10 @@
 // "/Content/Ok" (from the root). A step names a direct child (the first of that name). They are resolved after
 // the whole tree is built, so a reference may point forward; a path that leads nowhere is a logged error.
 //
+// Copies: every object built from a template carries, as its last component, a small record of the node it was
+// built from, so that Template::Clone can build that node again (a list's row template). It has no behaviour
+// of its own; code that walks an object's components sees it.
+//
 // Event bindings hold a handler name ("onClick": "YesPressed"), dispatched when the event fires to the nearest
 // HandlerHost above the element (HandlerHost.h), unless code set the element's own action.
 //

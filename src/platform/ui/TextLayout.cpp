@@ -43,7 +43,7 @@ size_t SequenceLength(unsigned char c) {
     return 1;
 }
 
-// A piece of a line: a word or a stretch of blanks, in one run's style.
+// A stretch of a line: a word or a run of blanks, in one run's style.
 struct Token {
     std::string text;
     size_t run;
