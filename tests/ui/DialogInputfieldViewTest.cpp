@@ -45,8 +45,8 @@ TEST_F(DialogInputfieldViewTest, ABlankAnswerIsRefusedWithTheErrorPopUp) {
     harness->RunFrames(SHOW_FRAMES);
     EXPECT_EQ(UiHarness::Find("_Canvas/DialogInputfieldView"), nullptr);
     ASSERT_NE(UiHarness::Find("_Canvas/DialogPopUpSimple"), nullptr);
-    EXPECT_EQ(UiHarness::ReadText("_Canvas/DialogPopUpSimple/Panel/TitleBar/Title"), "GEN_ERROR");
-    EXPECT_EQ(UiHarness::ReadText("_Canvas/DialogPopUpSimple/Panel/Description"), "RANKING_ERROR_INVALID_NAME");
+    EXPECT_EQ(UiHarness::ReadText("_Canvas/DialogPopUpSimple/Panel/TitleBar/Title"), "Error");
+    EXPECT_EQ(UiHarness::ReadText("_Canvas/DialogPopUpSimple/Panel/Description"), "Please type a name.");
     SaveAtThreeSizes("DialogInputfield_Refused");
 }
 
