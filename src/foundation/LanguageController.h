@@ -28,6 +28,8 @@ public:
 
     // The code of the active language; none while no language is chosen. "" when the process starts.
     static std::optional<std::string> activeLanguage;
+    // No language chosen: none and "" are the same state, and every check goes through here.
+    static bool NoLanguageChosen() { return !activeLanguage || activeLanguage->empty(); }
 
     // A developer aid: a key written "ID:KEY" comes back as it is, prefix included.
     bool skipTranslationsForIds = false;

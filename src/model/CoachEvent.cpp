@@ -227,7 +227,7 @@ void Coach::AddEvent(CoachEventType eventType, ParameterList args) {
     const int32_t season = DataManager::instance ? DataManager::instance->properties.currentSeasonNumber : 0;
     auto event = std::make_shared<CoachEvent>(eventType, season, prize, true, std::move(args));
 
-    if (eventType <= Type::BestStriker) coachEvents->Add(event);
+    if (eventType <= Type::BestStriker && coachEvents) coachEvents->Add(event);
     if (prize > 0) {
         if (team)
             team->MoneyTransaction(prize, TransactionType::Prize, true,

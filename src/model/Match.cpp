@@ -174,7 +174,7 @@ bool Match::CheckPlayerInjured(Team& myTeam, int matchMinutes) {
             return false;
         }
         if (lineUp->Count() < 8) return false;
-        if (!CoachIsHuman(myTeam) && ZorbaloOptions::injuryOnlyIfCoachHuman) return false;
+        if (ZorbaloOptions::injuryOnlyIfCoachHuman && !CoachIsHuman(myTeam)) return false;
         if (!(Random::Range(0, 800) < matchMinutes)) return false;
         if (!(Random::Range(0, 400) < ZorbaloOptions::injuryFrequency)) return false;
         const auto player = lineUp->GetRandomItem(PlayerWeightCriteria::Injury);
@@ -196,7 +196,7 @@ bool Match::CheckRedCard(Team& myTeam, int matchMinutes) {
             return false;
         }
         if (lineUp->Count() <= 7) return false;
-        if (!CoachIsHuman(myTeam) && ZorbaloOptions::redCardOnlyIfCoachHuman) return false;
+        if (ZorbaloOptions::redCardOnlyIfCoachHuman && !CoachIsHuman(myTeam)) return false;
         if (!(Random::Range(0, 800) < matchMinutes)) return false;
         const int d = Random::Range(0, 300);
         const double frequency = ZorbaloOptions::redCardFrequency;
@@ -222,7 +222,7 @@ bool Match::CheckYellowCard(Team& myTeam, int matchMinutes) {
             return false;
         }
         if (lineUp->Count() <= 7) return false;
-        if (!CoachIsHuman(myTeam) && ZorbaloOptions::yellowCardOnlyIfCoachHuman) return false;
+        if (ZorbaloOptions::yellowCardOnlyIfCoachHuman && !CoachIsHuman(myTeam)) return false;
         if (!(Random::Range(0, 400) < matchMinutes)) return false;
         if (!(Random::Range(0, 40) < ZorbaloOptions::yellowCardFrequency)) return false;
         if (CoachPresentForMatch(myTeam)) PlayEventSound(MatchEventType::YellowCard, false);

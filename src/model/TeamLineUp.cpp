@@ -190,7 +190,32 @@ void Team::SetSelectedPlayers(ListOfPlayers& fromThesePlayers, std::string_view 
 
 // ---- Formation --------------------------------------------------------------------------------
 
+namespace {
+
+// Balances already worked out, by their four counts: the forces ask after every change of a line-up and the
+// five powers would be most of that work. The counts are the whole key, so an entry is never stale.
+struct UnbalanceMemo {
+    std::array<int, NUM_PLAYER_POSITIONS> count{};
+    float unbalance = 0.0f;
+    bool valid = false;
+};
+std::array<UnbalanceMemo, 64> unbalanceMemo;
+
+float ComputeFormationUnbalance(const std::array<int, NUM_PLAYER_POSITIONS>& playerCount);
+
+} // namespace
+
 float Team::CalculateFormationUnbalance(const std::array<int, NUM_PLAYER_POSITIONS>& playerCount) {
+    uint32_t key = 0;
+    for (int c : playerCount) key = key * 31u + static_cast<uint32_t>(c);
+    UnbalanceMemo& memo = unbalanceMemo[key & 63u];
+    if (!memo.valid || memo.count != playerCount) memo = {playerCount, ComputeFormationUnbalance(playerCount), true};
+    return memo.unbalance;
+}
+
+namespace {
+
+float ComputeFormationUnbalance(const std::array<int, NUM_PLAYER_POSITIONS>& playerCount) {
     float sum = 0.0f;
     for (size_t i = 0; i < playerCount.size(); ++i) {
         const int64_t difference = static_cast<int64_t>(playerCount[i]) - kIdealCount[i];
@@ -199,6 +224,8 @@ float Team::CalculateFormationUnbalance(const std::array<int, NUM_PLAYER_POSITIO
     }
     return static_cast<float>(std::pow(static_cast<double>(sum + 1.0f), static_cast<double>(kUnbalanceRoot)));
 }
+
+} // namespace
 
 std::string Team::TeamMatch::GetMatchFormationString() const {
     std::array<int, NUM_PLAYER_POSITIONS> count{};

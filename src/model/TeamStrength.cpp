@@ -163,7 +163,9 @@ void Team::SubstitutePlayersInMatch(Match& match, const std::shared_ptr<Player>&
 
 // ---- The club's draws -------------------------------------------------------------------------
 
-std::optional<int> Team::GoalStrength(int attackForce, int opponentDefenseForce) {
+namespace {
+
+std::optional<int> ComputeGoalStrength(int attackForce, int opponentDefenseForce, int goalFrequency) {
     // Whole-number arithmetic wraps like the 32-bit original instead of overflowing.
     const auto numerator = static_cast<int32_t>(2u * static_cast<uint32_t>(attackForce));
     const auto denominator = static_cast<int32_t>(static_cast<uint32_t>(opponentDefenseForce) + 1u);
@@ -172,10 +174,36 @@ std::optional<int> Team::GoalStrength(int attackForce, int opponentDefenseForce)
     const int32_t q = numerator / denominator;
     const float lnArgument = static_cast<float>(static_cast<int64_t>(q) + 1);
     const float ln = static_cast<float>(std::log(static_cast<double>(lnArgument)));
-    const float a = static_cast<float>(ZorbaloOptions::goalFrequency) * 0.9f * ln;
+    const float a = static_cast<float>(goalFrequency) * 0.9f * ln;
     // A negative quotient (negative forces) has no logarithm.
     if (!std::isfinite(a)) return std::nullopt;
     return RoundHalfToEven(a);
+}
+
+// Goal strengths already worked out, by their inputs: each club asks for its own twice a minute, and the
+// logarithm and the division would otherwise be most of a minute's work. The inputs are the whole key, so an
+// entry is never stale; a collision only costs the computation. The match day runs on one thread.
+struct GoalStrengthMemo {
+    int attack = 0;
+    int defence = 0;
+    int frequency = 0;
+    std::optional<int> strength;
+    bool valid = false;
+};
+std::array<GoalStrengthMemo, 256> goalStrengthMemo;
+
+} // namespace
+
+std::optional<int> Team::GoalStrength(int attackForce, int opponentDefenseForce) {
+    const int frequency = ZorbaloOptions::goalFrequency;
+    const uint32_t key = (static_cast<uint32_t>(attackForce) * 0x9E3779B1u) ^
+                         (static_cast<uint32_t>(opponentDefenseForce) * 0x85EBCA77u);
+    GoalStrengthMemo& memo = goalStrengthMemo[key >> 24];
+    if (!memo.valid || memo.attack != attackForce || memo.defence != opponentDefenseForce ||
+        memo.frequency != frequency)
+        memo = {attackForce, opponentDefenseForce, frequency,
+                ComputeGoalStrength(attackForce, opponentDefenseForce, frequency), true};
+    return memo.strength;
 }
 
 bool Team::ScoresGoal(Match& match, int matchMinutes, const Team& opponent) {
@@ -208,19 +236,21 @@ bool Team::ScoresGoal(Match& match, int matchMinutes, const Team& opponent) {
 }
 
 void Team::ComputePlayerDeltaSkill() {
-    const int index = platform::Random::Range(0, Players()->Count());
-    const auto player = Players()->Player(index);
-    if (!player) {
+    const ListOfPlayers& squad = *Players();
+    const int index = platform::Random::Range(0, squad.Count());
+    if (index < 0 || index >= squad.Count()) {
         const std::string message = fmt::format("Exception in Team:ComputePlayerDeltaSkill. Team.Name={}. {}", Name(),
                                                 fmt::format("no squad player at index {}", index));
         platform::Log::Error(message);
         platform::Log::Breadcrumb(message);
         return;
     }
-    if (player->selected == PlayerSelected::Playing)
-        --player->playerMatch.deltaSkill;
+    // Twice a minute in every match: the element itself, without taking a share of it.
+    auto& player = static_cast<Player&>(*squad.Items()[static_cast<size_t>(index)]);
+    if (player.selected == PlayerSelected::Playing)
+        --player.playerMatch.deltaSkill;
     else
-        ++player->playerMatch.deltaSkill;
+        ++player.playerMatch.deltaSkill;
 }
 
 } // namespace zorbalo

@@ -8,6 +8,7 @@
 #include "ui/LoadingView.h"
 #include "ui/MsgDlgView.h"
 #include "ui/PauseView.h"
+#include "ui/RegisterFormViews.h"
 #include "ui/ScreenController.h"
 #include "ui/ScrollableTextView.h"
 
@@ -24,6 +25,7 @@ void RegisterUiViews() {
     TemplateRegistry::Register<LoadingView>("LoadingView");
     TemplateRegistry::Register<PauseView>("PauseView");
     TemplateRegistry::Register<ScrollableTextView>("ScrollableTextView");
+    RegisterFormViews();
 }
 
 } // namespace zorbalo

@@ -28,6 +28,7 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Singleton.h"
 #include "platform/engine/Task.h"
+#include "foundation/Util.h"
 #include "world/WorldTypes.h"
 
 namespace zorbalo {
@@ -161,8 +162,15 @@ public:
     platform::ObjectRef currentLoadingScreen;
     // The coaches screen opened in its log-in mode (built with that screen).
     platform::ObjectRef coachesViewObj;
-    // What the options editor runs after saving (built with the options editor).
+    // What the options editor runs after saving; replaced by every opening of the options editor.
     Action optionsReturnAction;
+
+    // ---- The language picker's state, read by its save callback ------------------------------------------
+    // The codes offered, in the caller's order; the caller's callback; which row is selected (at the opening,
+    // only the active language's).
+    static inline std::vector<std::string> languageFlagsToShow;
+    static inline std::function<void(const std::string&)> AfterLanguageSelected;
+    static inline std::vector<bool> languageSelected;
 
     // The first controller becomes the instance and keeps its canvas across scene loads; a later one destroys
     // its own object at once.
@@ -223,16 +231,56 @@ public:
     // The pause overlay until its OK; the controller destroys it afterwards.
     platform::Task ShowPauseView();
 
+    // ---- Forms (ScreenControllerForms.cpp) ----------------------------------------------------------------
+    // The parameter grid over the list; the title is a translation key, the save action may be none (a
+    // read-only table). Returns at once.
+    void ShowParameterEditor(std::string_view title, std::shared_ptr<ListOfParameters> parametersList,
+                             std::function<void(ListOfParameters&)> onSaveParameters, GridViewMode viewMode);
+    // The same, waiting until the form is closed; it closes itself after `secondsToClose` without a touch (0:
+    // never).
+    platform::Task ShowParameterEditor(std::string title, std::shared_ptr<ListOfParameters> parametersList,
+                                       std::function<void(ListOfParameters&)> onSaveParameters, float secondsToClose,
+                                       GridViewMode viewMode);
+    // The options editor, by its other name.
+    void ShowParameterEditor(Action returnAction);
+    // The local coach ranking: a read-only grid that scrolls to the human coaches.
+    void ShowCoachRanking(std::string_view title, std::shared_ptr<ListOfParameters> parametersList);
+    // The options editor over every option; saving stores them all, then runs the return action (may be none).
+    void ShowOptionsView(Action returnAction);
+    // The options editor's save.
+    void ParameterEditorDefaultReturn(ListOfParameters& parametersList);
+    // The language picker: one radio row per code, the active language's selected (with no language chosen
+    // yet, the system language's is made active first: Spanish "ES", Portuguese "PT-BR", any other "EN").
+    // Saving reports the first selected code to onClick, or the active language when none is selected. The
+    // title is not used: the picker's is always OPTIONS_SELECTLANGUAGETITLE. Returns at once; the picker does
+    // not change the language itself.
+    void SelectLanguage(std::string_view title, std::function<void(const std::string&)> onClick,
+                        std::vector<std::string> flagsToShow);
+    // SelectLanguage, then one frame.
+    platform::Task ISelectLanguage(std::string title, std::function<void(const std::string&)> onClick,
+                                   std::vector<std::string> flagsToShow);
+    // Creates the language rows (mode CreateParameter) or reads them back (ReadParameter).
+    static void ManageLanguages(Util::ManageOption mode, ListOfParameters& listOfParameters);
+    // The picker's save callback.
+    static void OnLanguageSelected(ListOfParameters& listOfParameters);
+    // The language a first start preselects: from the system's language, "ES", "PT-BR" or "EN".
+    static std::string SystemLanguagePreselection();
+    // The dialog of an invitation (Invited: yes, no, and the inviting club's squad, which leaves the question
+    // open) or of a dismissal (Fired: one back button); ends once answered, with `decided` set and `accepted`
+    // (when given) telling whether the answer was yes.
+    platform::Task ShowCoachEventView(CoachEventType eventType, std::shared_ptr<Coach> coach,
+                                      std::shared_ptr<Team> team, std::shared_ptr<BooleanObj> accepted,
+                                      std::shared_ptr<BooleanObj> decided);
+    // One dialog after the other for every career event of a coach present on this device that is flagged for
+    // announcement; every event passed loses its flag, shown or not.
+    platform::Task AnnounceCoachEvents();
+    // A developer sample of coach news, shown with the coach news screen.
+    platform::Task ShowSimulatedCoachNews();
+
     // ---- Stand-ins for screens built by later work -------------------------------------------------------
     // Show operations: each logs that its screen is not built yet and returns.
     void ShowTeamView(std::shared_ptr<Team> team, std::shared_ptr<Match> currentMatch);
     void ShowCoachesView(Action onClose);
-    void ShowParameterEditor(std::string_view title, std::shared_ptr<ListOfParameters> parametersList,
-                             std::function<void(ListOfParameters&)> onSaveParameters, GridViewMode viewMode);
-    void ShowCoachRanking(std::string_view title, std::shared_ptr<ListOfParameters> parametersList);
-    void ShowOptionsView(Action returnAction);
-    void SelectLanguage(std::string_view title, std::function<void(const std::string&)> onClick,
-                        std::vector<std::string> flagsToShow);
     void ShowPlayerListView(std::shared_ptr<Team> team, std::shared_ptr<Team> baseTeam, Action onClose = {});
     void ShowRankingView(bool showLoadingView, bool showWarningMessages, std::function<bool()> checkBeforeShowing);
     void ShowSaveLoadView(bool saveMode, Action onSave, Action onBack);
@@ -261,23 +309,13 @@ public:
     platform::Task ShowCoachesView(Action onCloseOK, Action onCloseCancel);
     platform::Task ShowSubstitutionView(std::shared_ptr<Match> match, std::shared_ptr<Team> team, int32_t runMode,
                                         Action onPlayPressed, bool waitForInput, int gameMinute);
-    platform::Task ISelectLanguage(std::string title, std::function<void(const std::string&)> onClick,
-                                   std::vector<std::string> flagsToShow);
-    platform::Task ShowParameterEditor(std::string title, std::shared_ptr<ListOfParameters> parametersList,
-                                       std::function<void(ListOfParameters&)> onSaveParameters, float secondsToClose,
-                                       GridViewMode viewMode);
     platform::Task ShowCoachNews(float secondsToClose);
     platform::Task ShowCoachNews(std::shared_ptr<ZorList> newsList, float secondsToClose);
-    platform::Task ShowSimulatedCoachNews();
     platform::Task ShowEndSeasonView(std::shared_ptr<Team> leagueWinner, std::shared_ptr<Team> league2nd,
                                      std::shared_ptr<Team> league3rd, std::shared_ptr<Team> cupNationalWinner,
                                      std::shared_ptr<Team> cupInternationalWinner, std::shared_ptr<Team> bestAttack,
                                      float secondsToClose);
-    platform::Task ShowCoachEventView(CoachEventType eventType, std::shared_ptr<Coach> coach,
-                                      std::shared_ptr<Team> team, std::shared_ptr<BooleanObj> accepted,
-                                      std::shared_ptr<BooleanObj> decided);
     platform::Task ShowCoachScoreView();
-    platform::Task AnnounceCoachEvents();
 
     // Template fields: the template names above by their field names, "blackForeground" ({"$ref"} to a node
     // with an Image), "fadeSpeed", and every picture by its field name (a sprite resource name).

@@ -1,5 +1,5 @@
 // Stand-ins for the screen controller's operations whose screens come with later work (the match day, the club
-// screens, the start menu's screens, the parameter editor and the coach announcements). Each logs that its
+// screens, the start menu's screens). Each logs that its
 // screen is not built yet and ends at once, so a caller is never held; each is replaced when its screen is
 // built.
 #include <utility>
@@ -26,21 +26,6 @@ platform::Task ScreenController::StandInTask(std::string operation) {
 
 void ScreenController::ShowTeamView(std::shared_ptr<Team>, std::shared_ptr<Match>) { StandIn("ShowTeamView"); }
 void ScreenController::ShowCoachesView(Action) { StandIn("ShowCoachesView"); }
-void ScreenController::ShowParameterEditor(std::string_view, std::shared_ptr<ListOfParameters>,
-                                           std::function<void(ListOfParameters&)>, GridViewMode) {
-    StandIn("ShowParameterEditor");
-}
-void ScreenController::ShowCoachRanking(std::string_view, std::shared_ptr<ListOfParameters>) {
-    StandIn("ShowCoachRanking");
-}
-void ScreenController::ShowOptionsView(Action returnAction) {
-    optionsReturnAction = std::move(returnAction);
-    StandIn("ShowOptionsView");
-}
-void ScreenController::SelectLanguage(std::string_view, std::function<void(const std::string&)>,
-                                      std::vector<std::string>) {
-    StandIn("SelectLanguage");
-}
 void ScreenController::ShowPlayerListView(std::shared_ptr<Team>, std::shared_ptr<Team>, Action) {
     StandIn("ShowPlayerListView");
 }
@@ -84,16 +69,6 @@ platform::Task ScreenController::ShowSubstitutionView(std::shared_ptr<Match>, st
     return StandInTask("ShowSubstitutionView");
 }
 
-platform::Task ScreenController::ISelectLanguage(std::string, std::function<void(const std::string&)>,
-                                                 std::vector<std::string>) {
-    return StandInTask("ISelectLanguage");
-}
-
-platform::Task ScreenController::ShowParameterEditor(std::string, std::shared_ptr<ListOfParameters>,
-                                                     std::function<void(ListOfParameters&)>, float, GridViewMode) {
-    return StandInTask("ShowParameterEditor");
-}
-
 platform::Task ScreenController::ShowCoachNews(float secondsToClose) {
     // What needs no screen is decided here already: nothing to show, or news the options say to skip.
     if (!DataManager::instance) co_return;
@@ -110,21 +85,10 @@ platform::Task ScreenController::ShowCoachNews(std::shared_ptr<ZorList>, float) 
     return StandInTask("ShowCoachNews");
 }
 
-platform::Task ScreenController::ShowSimulatedCoachNews() { return StandInTask("ShowSimulatedCoachNews"); }
-
 platform::Task ScreenController::ShowEndSeasonView(std::shared_ptr<Team>, std::shared_ptr<Team>,
                                                    std::shared_ptr<Team>, std::shared_ptr<Team>,
                                                    std::shared_ptr<Team>, std::shared_ptr<Team>, float) {
     return StandInTask("ShowEndSeasonView");
-}
-
-platform::Task ScreenController::ShowCoachEventView(CoachEventType, std::shared_ptr<Coach>, std::shared_ptr<Team>,
-                                                    std::shared_ptr<BooleanObj> accepted,
-                                                    std::shared_ptr<BooleanObj> decided) {
-    // The coach search polls `decided`: answer "no" at once so that it is never held.
-    if (accepted) accepted->Value(false);
-    if (decided) decided->Value(true);
-    return StandInTask("ShowCoachEventView");
 }
 
 platform::Task ScreenController::ShowCoachScoreView() {
@@ -132,7 +96,5 @@ platform::Task ScreenController::ShowCoachScoreView() {
     if (!DataManager::instance || !DataManager::instance->properties.isSocialGame) co_return;
     StandIn("ShowCoachScoreView");
 }
-
-platform::Task ScreenController::AnnounceCoachEvents() { return StandInTask("AnnounceCoachEvents"); }
 
 } // namespace zorbalo

@@ -24,13 +24,6 @@ namespace zorbalo {
 
 using platform::GameObject;
 
-// ---- The operations screens override ----------------------------------------------------------------------
-
-void ZorView::Close() {
-    closed_ = true;
-    GameObject::Destroy(gameObject());
-}
-
 namespace {
 
 ZorView::ScreenSize CurrentScreenSize() {
@@ -38,6 +31,13 @@ ZorView::ScreenSize CurrentScreenSize() {
 }
 
 } // namespace
+
+// ---- The operations screens override ----------------------------------------------------------------------
+
+void ZorView::Close() {
+    closed_ = true;
+    GameObject::Destroy(gameObject());
+}
 
 void ZorView::ReloadElementsConfig() {
     styledScreenSize_ = CurrentScreenSize();

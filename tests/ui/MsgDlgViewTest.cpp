@@ -113,6 +113,24 @@ TEST_F(MsgDlgViewTest, AYesNoDialogPutsTheCallersButtonsBeforeItsOwn) {
     EXPECT_EQ(teamShown, 1);
 }
 
+TEST_F(MsgDlgViewTest, ItsButtonsAreRestyledForANewScreenSize) {
+    auto* dialog = Make<MsgDlgView>("MsgDlgView");
+    ASSERT_NE(dialog, nullptr);
+    dialog->Initialize(Type::YesNo, "Sell", "Sell the player?", nullptr);
+    harness->RunFrames(SHOW_FRAMES);
+    auto width = [&] { return RectTransform::RectOf(dialog->gameObject()->FindPath("ButtonYes")).width; };
+    // 17 % of the canvas's smaller side, whole units: 450 on a 9:16 phone, about 343 on a 9:21 one.
+    EXPECT_FLOAT_EQ(width(), 76.0f);
+    harness->SetScreenSize(540, 1260);
+    harness->RunFrames(4);
+    EXPECT_FLOAT_EQ(width(), 58.0f);
+    for (const char* button : {"ButtonYes", "ButtonNo"}) {
+        bool inside = false;
+        ShareAcross(dialog, button, inside);
+        EXPECT_TRUE(inside) << button;
+    }
+}
+
 TEST_F(MsgDlgViewTest, AClosingButtonStoresItsAnswerBeforeItsActionAndOnlyOnce) {
     auto holder = std::make_shared<MsgDlgReturnObj>();
     std::vector<MsgDlgReturn> seen;

@@ -106,8 +106,9 @@ TEST_F(ScreenControllerTest, ThePauseOverlaysOtherButtonsOpenTheirScreensAboveIt
     harness->RunFrames(ScreenTest::SHOW_FRAMES);
     ASSERT_TRUE(harness->Press("_Canvas/PauseView/Panel/OptionsButton"));
     ASSERT_TRUE(harness->Press("_Canvas/PauseView/Panel/CoachesButton"));
-    // Both screens come with later work: their stand-ins say so, and the overlay stays.
-    EXPECT_EQ(CountLogged(platform::LogLevel::Warning, "ShowOptionsView: stand-in"), 1);
+    // The options editor opens above the overlay; the coaches screen comes with later work (its stand-in says
+    // so). The overlay stays.
+    EXPECT_EQ(Canvas()->NewestChild()->name, "ParametersView");
     EXPECT_EQ(CountLogged(platform::LogLevel::Warning, "ShowCoachesView: stand-in"), 1);
     EXPECT_FALSE(routine.IsDone());
 }
@@ -212,7 +213,6 @@ TEST_F(ScreenControllerTest, TheStandInsOfLaterScreensLogAndEndAtOnce) {
     routines.push_back({"ShowSubstitutionView", controller->ShowSubstitutionView(nullptr, nullptr, 0, {}, true, 45)});
     routines.push_back({"ShowEndSeasonView",
                         controller->ShowEndSeasonView(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 10)});
-    routines.push_back({"AnnounceCoachEvents", controller->AnnounceCoachEvents()});
     for (Routine& routine : routines) {
         TaskRef ref = platform::StartTask(Canvas(), std::move(routine.task));
         EXPECT_TRUE(ref.IsDone()) << routine.name;
@@ -221,15 +221,6 @@ TEST_F(ScreenControllerTest, TheStandInsOfLaterScreensLogAndEndAtOnce) {
     for (const char* name : {"ShowTeamView", "ShowPlayerDetailsView", "ShowTitlesView"})
         EXPECT_EQ(CountLogged(platform::LogLevel::Warning, std::string(name) + ": stand-in"), 1) << name;
     EXPECT_EQ(LiveScreens(), 0);
-
-    // The coach search polls "decided": the stand-in answers no at once rather than leave it waiting.
-    auto accepted = std::make_shared<BooleanObj>(true);
-    auto decided = std::make_shared<BooleanObj>(false);
-    EXPECT_TRUE(platform::StartTask(Canvas(), controller->ShowCoachEventView(CoachEventType::Invited, nullptr,
-                                                                               nullptr, accepted, decided))
-                    .IsDone());
-    EXPECT_TRUE(decided->Value());
-    EXPECT_FALSE(accepted->Value());
 }
 
 TEST_F(ScreenControllerTest, TheCoachNewsAndScoreRoutinesDecideWhatNeedsNoScreen) {

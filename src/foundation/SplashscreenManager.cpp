@@ -1,0 +1,100 @@
+// The start-up sequence: language first when none is chosen, then the platform's splash, the images, the menu.
+#include "foundation/SplashscreenManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "foundation/LanguageController.h"
+#include "foundation/Util.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Stopwatch.h"
+#include "platform/log/Log.h"
+#include "platform/resources/Resources.h"
+#include "platform/resources/Sprite.h"
+#include "platform/services/Device.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Template.h"
+#include "ui/ScreenController.h"
+
+namespace zorbalo {
+
+SplashscreenManager::SplashscreenManager() : platformSplashShowing(&platform::PlatformSplashShowing) {}
+
+void SplashscreenManager::Start() { StartCoroutine(StartSequence(), "SplashscreenManager.Start"); }
+
+platform::Task SplashscreenManager::StartSequence() {
+    if (!LanguageController::NoLanguageChosen()) {
+        StartCoroutine(Start2(), "SplashscreenManager.Start2");
+        co_return;
+    }
+    ScreenController* screens = ScreenController::instance;
+    if (!screens) {
+        platform::Log::Error("The start-up found no screen controller to ask for a language with");
+        co_return;
+    }
+    const std::vector<std::string> languages =
+        LanguageController::instance ? LanguageController::instance->languagesSupported : std::vector<std::string>{};
+    // The sequence goes on from the picker's callback; the picker may outlive this scene's objects.
+    const platform::ComponentRef<SplashscreenManager> self(this);
+    co_await screens->ISelectLanguage(LanguageController::Translate("OPTIONS_SELECTLANGUAGETITLE"),
+                                      [self](const std::string& code) {
+                                          if (SplashscreenManager* splash = self.Get()) splash->SetLanguage(code);
+                                      },
+                                      languages);
+}
+
+void SplashscreenManager::SetLanguage(const std::string& langCode) {
+    if (LanguageController::instance)
+        LanguageController::instance->SetLanguage(langCode);
+    else
+        platform::Log::Error("No translation service to set the language in");
+    Util::UpdateLanguage();
+    StartCoroutine(Start2(), "SplashscreenManager.Start2");
+}
+
+platform::Task SplashscreenManager::Start2() {
+    const platform::Stopwatch watch = platform::Stopwatch::StartNew();
+    while (platformSplashShowing && platformSplashShowing() && watch.ElapsedMilliseconds() <= PLATFORM_SPLASH_LIMIT_MS)
+        co_await platform::NextFrame{};
+    while (LanguageController::NoLanguageChosen()) co_await platform::NextFrame{};
+    co_await PlaySplashscreens();
+    if (ScreenController::instance)
+        ScreenController::instance->ShowMainMenu();
+    else
+        platform::Log::Error("The start-up found no screen controller to open the start menu with");
+}
+
+platform::Task SplashscreenManager::PlaySplashscreens() {
+    ScreenController* screens = ScreenController::instance;
+    if (screens) co_await screens->FadeBlack(1.0f, true);
+    if (platform::Image* image = currentSplashscreen.Get()) image->color = platform::UiColor(1, 1, 1, 1);
+    // A copy: the list is scene data, and the scene goes on while the fades run.
+    const std::vector<std::shared_ptr<platform::Sprite>> images = splashcreenList;
+    for (const std::shared_ptr<platform::Sprite>& sprite : images) {
+        if (platform::Image* image = currentSplashscreen.Get()) image->sprite = sprite;
+        if ((screens = ScreenController::instance)) co_await screens->FadeBlack(0.0f, false);
+        co_await platform::Seconds{splashFadeTime};
+        if ((screens = ScreenController::instance)) co_await screens->FadeBlack(1.0f, false);
+    }
+    // The cover stays black for the scene change.
+    if (platform::Image* image = currentSplashscreen.Get()) image->color.a = 0.0f;
+}
+
+void SplashscreenManager::ReadTemplate(const nlohmann::json& fields, platform::TemplateContext& ctx) {
+    const platform::TemplateFields f(fields, ctx);
+    std::vector<std::string> names;
+    f.Get("splashcreenList", names);
+    splashcreenList.clear();
+    for (const std::string& name : names) {
+        std::shared_ptr<platform::Sprite> sprite = platform::Resources::LoadSprite(name);
+        if (!sprite) {
+            ctx.Error("splashcreenList: no picture \"" + name + "\"");
+            continue;
+        }
+        splashcreenList.push_back(std::move(sprite));
+    }
+    f.Ref("currentSplashscreen", currentSplashscreen);
+    f.Get("splashFadeTime", splashFadeTime);
+    f.Get("startOrder", startOrder);
+}
+
+} // namespace zorbalo

@@ -1,0 +1,42 @@
+// The first scene and the start menu's scene.
+#include "world/StartUpScenes.h"
+
+#include "foundation/LanguageController.h"
+#include "foundation/SoundManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/log/Log.h"
+#include "platform/ui/Template.h"
+#include "ui/MainMenuStandIn.h"
+#include "ui/RegisterUiComponents.h"
+#include "ui/ScreenController.h"
+#include "world/DataManager.h"
+
+namespace zorbalo {
+
+using platform::GameObject;
+
+void StartUpScenes::Register() {
+    RegisterUiComponents();
+    platform::Engine::RegisterScene(std::string(FIRST_SCENE), &StartUpScenes::BuildFirstScene);
+    platform::Engine::RegisterScene(std::string(ScreenController::MAIN_MENU_SCENE), &StartUpScenes::BuildMainMenuScene);
+}
+
+void StartUpScenes::BuildFirstScene() {
+    // Each service keeps its object across scene loads itself.
+    GameObject::Create("LanguageController")->AddComponent<LanguageController>();
+    GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+    if (auto* data = GameObject::Create("DataManager")->AddComponent<DataManager>(); DataManager::instance == data)
+        data->CreateSoundSources();
+    if (!platform::Template::Instantiate("ScreenController", nullptr))
+        platform::Log::Error("The first scene has no screen controller: no screen can open");
+    if (!platform::Template::Instantiate("Splash", nullptr))
+        platform::Log::Error("The first scene has no splash sequence: the start menu never opens");
+}
+
+void StartUpScenes::BuildMainMenuScene() {
+    if (!platform::Template::Instantiate(MainMenuStandIn::TEMPLATE_NAME, nullptr))
+        platform::Log::Error("The start menu's scene could not be built");
+}
+
+} // namespace zorbalo
