@@ -588,6 +588,40 @@ def icon_pictures(out):
     p.save(out("Art/Icons/icon_coaches"))
 
 
+def player_state_pictures(out):
+    """The player lists' state icons: a padlock per lock colour, the sold mark, and the two row buttons."""
+    g = 64
+    c = g / 2
+    for name, color in (("Yellow", GOLD), ("Green", GREEN), ("Red", RED), ("Blue", STEEL)):
+        p = Picture(g, g)
+        shackle = Arc(c, g * 0.4, g * 0.15, math.pi, 2 * math.pi, g * 0.05)
+        body = Box(g * 0.22, g * 0.4, g * 0.78, g * 0.86, g * 0.09)
+        p.paint(Moved(Union(shackle, body), 0, 1.5), (0, 0, 0), alpha=0.3, soft=2)
+        p.paint(shackle, (196, 204, 214))
+        p.paint(body, vertical(shade(color, 1.15), shade(color, 0.85), g * 0.4, g * 0.86))
+        p.paint(Union(Circle(c, g * 0.58, g * 0.06), Capsule(c, g * 0.6, c, g * 0.72, g * 0.035)), shade(color, 0.5))
+        p.save(out("Art/Icons/icon_locked" + name))
+
+    p = Picture(g, g)
+    disc = Circle(c, c, g * 0.4)
+    arrow = Union(Capsule(g * 0.3, c, g * 0.66, c, g * 0.045),
+                  stroke([(g * 0.52, g * 0.34), (g * 0.68, c), (g * 0.52, g * 0.66)], g * 0.05))
+    p.paint(Moved(disc, 0, 1.5), (0, 0, 0), alpha=0.3, soft=2)
+    p.paint(disc, vertical(shade(GREEN, 1.15), shade(GREEN, 0.85), g * 0.1, g * 0.9))
+    p.paint(arrow, WHITE)
+    p.save(out("Art/Icons/Player sold"))
+
+    s = 128
+    cy = s * 0.465
+    p = tile(s, STEEL)
+    glyph(p, stroke([(s * 0.42, cy - s * 0.17), (s * 0.59, cy), (s * 0.42, cy + s * 0.17)], s * 0.055), s)
+    p.save(out("Art/ZB18/Buttons/btn_next"))
+
+    p = Picture(g, g)
+    glyph(p, stroke([(g * 0.3, g * 0.4), (c, g * 0.62), (g * 0.7, g * 0.4)], g * 0.06), g)
+    p.save(out("Art/ZB18/Buttons/btn_down_transparent"))
+
+
 def loading_pictures(out):
     """One turn of a spinner: twelve dots, the leading one bright green and the tail fading to a
     dim white. 24 frames, so shown one per frame it turns a little over twice a second."""
@@ -881,6 +915,7 @@ def main():
     ui_pictures(out)
     background(out)
     icon_pictures(out)
+    player_state_pictures(out)
     loading_pictures(out)
     match_event_pictures(out)
     coach_pictures(out)

@@ -2,6 +2,8 @@
 // hooks over all players and the sorts.
 #include "model/ListOfPlayers.h"
 
+#include "model/Match.h"
+
 #include "foundation/TextCulture.h"
 #include "model/Team.h"
 #include "platform/log/Log.h"
@@ -86,6 +88,26 @@ void ListOfPlayers::RemoveAt(int index) {
     const Item removed = (*this)[index];
     ZorListOf<zorbalo::Player>::RemoveAt(index);
     if (myTeam && removed) myTeam->PlayerWasRemoved(AsPlayer(removed));
+}
+
+void ListOfPlayers::AddWithEvent(Match& match, const zorbalo::Team& team,
+                                 const std::shared_ptr<zorbalo::Player>& player, int gameTime) {
+    Add(player);
+    GenerateMatchEvent(match, team, player, MatchEventType::PlayerIn, gameTime);
+}
+
+bool ListOfPlayers::RemoveWithEvent(Match& match, const zorbalo::Team& team,
+                                    const std::shared_ptr<zorbalo::Player>& player, int gameTime) {
+    const int index = IndexOf(player.get());
+    if (index >= 0) ZorListOf<zorbalo::Player>::RemoveAt(index);
+    GenerateMatchEvent(match, team, player, MatchEventType::PlayerOut, gameTime);
+    return index >= 0;
+}
+
+void ListOfPlayers::GenerateMatchEvent(Match& match, const zorbalo::Team& team,
+                                       const std::shared_ptr<zorbalo::Player>& player,
+                                       MatchEventType matchEventType, int gameTime) {
+    match.AddEvent(matchEventType, gameTime, team, player, -1, -1);
 }
 
 void ListOfPlayers::Clear() {

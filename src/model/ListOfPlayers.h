@@ -15,6 +15,7 @@
 
 namespace zorbalo {
 
+class Match;
 class Team;
 
 class ListOfPlayers : public ZorListOf<Player> {
@@ -44,6 +45,17 @@ public:
 
     // None outside the list.
     std::shared_ptr<zorbalo::Player> Player(int index) const;
+
+    // Substitutions on a line-up: Add, then a PlayerIn event of the club at gameTime.
+    void AddWithEvent(Match& match, const zorbalo::Team& team, const std::shared_ptr<zorbalo::Player>& player,
+                      int gameTime);
+    // Removes the player without telling an owner, then a PlayerOut event; whether he was in the list.
+    bool RemoveWithEvent(Match& match, const zorbalo::Team& team, const std::shared_ptr<zorbalo::Player>& player,
+                         int gameTime);
+    // Appends an event of the club with both score fields -1 and the club's home flag in this match.
+    static void GenerateMatchEvent(Match& match, const zorbalo::Team& team,
+                                   const std::shared_ptr<zorbalo::Player>& player, MatchEventType matchEventType,
+                                   int gameTime);
 
     std::shared_ptr<zorbalo::Player> FindPlayerByDBPlayerID(int id) const;
     std::shared_ptr<zorbalo::Player> FindPlayerByID(int id) const;

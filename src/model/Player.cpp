@@ -2,6 +2,8 @@
 // season, match and day steps, the penalty kick, the names-file row and the player rows of the screens.
 #include "model/Player.h"
 
+#include "ui/ScreenController.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -358,6 +360,19 @@ std::shared_ptr<platform::Sprite> Player::GetChangeSalaryIcon(const zorbalo::Tea
     return IconChangeSalary();
 }
 
+void Player::ShowLockedLegend() {
+    if (!ScreenController::instance) return;
+    ScreenController::instance->ShowParameterEditor("GEN_LEGEND",
+                                                    std::make_shared<ListOfParameters>(LockedLegendParameters()),
+                                                    nullptr, GridViewMode::Enlarged);
+}
+
+void Player::ShowDetails(std::function<void(platform::GameObject*, std::shared_ptr<zorbalo::Player>,
+                                            PlayerDetailsReturnAction)> callback) {
+    if (ScreenController::instance)
+        ScreenController::instance->ShowPlayerDetailsView(shared_from_this(), std::move(callback));
+}
+
 ListOfParameters Player::LockedLegendParameters() {
     struct Row {
         const char* id;
@@ -372,7 +387,7 @@ ListOfParameters Player::LockedLegendParameters() {
     };
     ListOfParameters legend;
     for (const Row& row : rows)
-        legend.Add(std::make_shared<ZorParameter>(row.id, row.label, ParameterSprite{row.icon}, ZorParameterType::Icon));
+        legend.RegisterParameter(row.id, row.label, ParameterSprite{row.icon}, ZorParameterType::Icon);
     return legend;
 }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -19,6 +20,10 @@
 #include "world/WorldTypes.h"
 
 namespace zorbalo {
+
+// The player details screen's answer (ui/ScreenController.h).
+enum class PlayerDetailsReturnAction : int32_t;
+
 
 class ListOfParameters;
 class Team;
@@ -182,9 +187,13 @@ public:
     std::shared_ptr<platform::Sprite> GetHealInjuryIcon() const { return HealInjuryIcon(); }
     std::shared_ptr<platform::Sprite> GetRemoveRedCardIcon() const { return RemoveRedCardIcon(); }
     static std::string CanSellPlayer_ToString(SellPlayer canSell);
-    // The four rows of the lock legend, in the order the legend shows them. Showing them (titled "GEN_LEGEND",
-    // grid mode Enlarged) is the screen controller's, which does not exist yet.
+    // The four rows of the lock legend, in the order the legend shows them.
     static ListOfParameters LockedLegendParameters();
+    // Shows the legend of the four lock icons, titled "GEN_LEGEND", read-only, in the Enlarged grid mode.
+    static void ShowLockedLegend();
+    // Opens the player details screen for this player; the callback gets the screen, the player and the answer.
+    void ShowDetails(std::function<void(platform::GameObject*, std::shared_ptr<zorbalo::Player>,
+                                        PlayerDetailsReturnAction)> callback);
 
     template <class V> void Fields(V& v) {
         PlayerBase::Fields(v);

@@ -152,10 +152,8 @@ void Team::SubstitutePlayersInMatch(Match& match, const std::shared_ptr<Player>&
     // Copies: the arguments may be elements of the lists changed below.
     const std::shared_ptr<Player> out = playerOut;
     const std::shared_ptr<Player> in = playerIn;
-    teamMatch.selectedPlayers->Remove(out);
-    match.AddEvent(MatchEventType::PlayerOut, gameTime, *this, out, -1, -1);
-    teamMatch.selectedPlayers->Add(in);
-    match.AddEvent(MatchEventType::PlayerIn, gameTime, *this, in, -1, -1);
+    teamMatch.selectedPlayers->RemoveWithEvent(match, *this, out, gameTime);
+    teamMatch.selectedPlayers->AddWithEvent(match, *this, in, gameTime);
     if (teamMatch.substitutePlayers) teamMatch.substitutePlayers->Remove(in);
     --teamMatch.numSubstitutionsAvailable;
     ComputeAverageAttackDefence();
