@@ -2,6 +2,9 @@
 // competition names, match-event sounds, the version text, emptying the world and booking a sale.
 #include "world/DataManager.h"
 
+#include "world/BasicTeamsReader.h"
+#include "world/ChangedNames.h"
+
 #include <cmath>
 #include <stdexcept>
 
@@ -295,6 +298,18 @@ std::string DataManager::Encode(std::string_view username) {
             c = static_cast<char>('0' + (c - '0' + 7) % 10);
     }
     return out;
+}
+
+bool DataManager::LoadBasicTeams(bool fullLoad, const std::optional<std::string>& leagueNac) {
+    return BasicTeamsReader::LoadBasicTeams(fullLoad, leagueNac);
+}
+
+std::vector<std::pair<std::string, int>> DataManager::GetPossibleLeagues() {
+    return BasicTeamsReader::GetPossibleLeagues();
+}
+
+bool DataManager::LoadChangedNames(std::string_view fileName, const std::optional<std::string>& fileCode) {
+    return ChangedNames::LoadChangedNames(fileName, fileCode);
 }
 
 } // namespace zorbalo

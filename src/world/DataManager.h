@@ -225,6 +225,15 @@ public:
     // every other event none; else, with notifications on, the general notice for every event.
     platform::AudioSource* GetMatchEventAudioSource(MatchEventType eventType) const;
 
+    // ---- Built-in clubs and the names file (BasicTeamsReader.cpp, ChangedNames.cpp) --------------------------
+    // Empties and refills the clubs, players and coaches from the club files (the nation's clubs and the strongest
+    // foreign ones, or every club without a nation), then applies the names file; its result.
+    static bool LoadBasicTeams(bool fullLoad, const std::optional<std::string>& leagueNac);
+    // The nations a new game may be played in, in the order of their translated names, with their club counts.
+    static std::vector<std::pair<std::string, int>> GetPossibleLeagues();
+    // Applies a names file to the world; false (after its pop-up) when it could not be read through.
+    static bool LoadChangedNames(std::string_view fileName, const std::optional<std::string>& fileCode);
+
     // Empties, in place, the clubs, players, coaches, divisions, both cup lists, the day's sales and every
     // striker list. The day's matches, the kept matches, the number of striker lists, the game-wide record
     // and the recorded coaches stay.
