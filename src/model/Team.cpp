@@ -11,6 +11,7 @@
 
 #include "foundation/Util.h"
 #include "model/Coach.h"
+#include "world/LoadLogosAndShirts.h"
 #include "model/ListOfCoaches.h"
 #include "model/ListOfPlayers.h"
 #include "model/ListOfTeams.h"
@@ -173,17 +174,26 @@ int64_t Team::NumBankTransactions() const {
 
 const std::shared_ptr<platform::Sprite>& Team::MyShirt() {
     if (!shirt && dbTeamID != 0) {
-        // STAND-IN for the catalogue of logos and shirts: the direct lookup, which also falls back to the
-        // standard shirt.
-        usesStandardShirt = false;
-        LoadShirt();
+        if (LoadLogosAndShirts::instance) {
+            auto [picture, standard] = LoadLogosAndShirts::instance->FindShirt(std::to_string(dbTeamID));
+            shirt = std::move(picture);
+            usesStandardShirt = standard;
+        } else {
+            // Without the catalogue (tools and tests that build clubs alone) the folder is looked up directly.
+            usesStandardShirt = false;
+            LoadShirt();
+        }
     }
     return shirt;
 }
 
 const std::shared_ptr<platform::Sprite>& Team::MyLogo() {
-    // STAND-IN for the catalogue of logos and shirts: the direct lookup.
-    if (!logo && dbTeamID != 0) LoadLogo();
+    if (!logo && dbTeamID != 0) {
+        if (LoadLogosAndShirts::instance)
+            logo = LoadLogosAndShirts::instance->FindLogo(std::to_string(dbTeamID));
+        else
+            LoadLogo();
+    }
     return logo;
 }
 

@@ -118,5 +118,24 @@ TEST_F(LoadLogosAndShirtsTest, TheClubFileReaderTakesLogoAndShirtFromTheCatalogu
     EXPECT_TRUE(plain->UsesStandardShirt()) << "so that the shirt is shown tinted with the club's colour";
 }
 
+TEST_F(LoadLogosAndShirtsTest, AClubWithoutPicturesAsksTheCatalogueOnFirstUse) {
+    platform::testing::ResourceFolder folder;
+    folder.WritePicture("Art/Shirts/Shirt_POR_1_a.png", Color32{200, 0, 0, 255});
+    folder.WritePicture("Art/Shirts/Shirt_ZZZ_0_Standard_White.png", Color32{255, 255, 255, 255});
+    folder.WritePicture("Art/Team logos/Logo_POR_1_a.png", Color32{1, 2, 3, 255});
+    GameObject::Create("Catalogue")->AddComponent<LoadLogosAndShirts>();
+    RunFrames(160);
+
+    // As after a load: the clubs are made without their pictures, which are looked up when first shown.
+    Team own(1, "A", std::nullopt, "255,255,255", "10,20,30", 5, std::make_shared<ListOfPlayers>(), "POR");
+    EXPECT_EQ(NameOf(own.MyLogo()), "Art/Team logos/Logo_POR_1_a");
+    EXPECT_EQ(NameOf(own.MyShirt()), "Art/Shirts/Shirt_POR_1_a");
+    EXPECT_FALSE(own.UsesStandardShirt());
+    Team plain(2, "B", std::nullopt, "255,255,255", "10,20,30", 5, std::make_shared<ListOfPlayers>(), "POR");
+    EXPECT_EQ(plain.MyLogo(), nullptr);
+    EXPECT_EQ(NameOf(plain.MyShirt()), "Art/Shirts/Shirt_ZZZ_0_Standard_White");
+    EXPECT_TRUE(plain.UsesStandardShirt());
+}
+
 } // namespace
 } // namespace zorbalo
