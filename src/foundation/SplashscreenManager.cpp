@@ -1,6 +1,8 @@
 // The start-up sequence: language first when none is chosen, then the platform's splash, the images, the menu.
 #include "foundation/SplashscreenManager.h"
 
+#include <functional>
+
 #include <nlohmann/json.hpp>
 
 #include "foundation/LanguageController.h"
@@ -33,13 +35,15 @@ platform::Task SplashscreenManager::StartSequence() {
     }
     const std::vector<std::string> languages =
         LanguageController::instance ? LanguageController::instance->languagesSupported : std::vector<std::string>{};
-    // The sequence goes on from the picker's callback; the picker may outlive this scene's objects.
+    // The sequence goes on from the picker's callback; the picker may outlive this scene's objects. (The task
+    // is made before it is awaited: no temporary with a destructor stands in a co_await expression.)
     const platform::ComponentRef<SplashscreenManager> self(this);
-    co_await screens->ISelectLanguage(LanguageController::Translate("OPTIONS_SELECTLANGUAGETITLE"),
-                                      [self](const std::string& code) {
-                                          if (SplashscreenManager* splash = self.Get()) splash->SetLanguage(code);
-                                      },
-                                      languages);
+    std::function<void(const std::string&)> onChosen = [self](const std::string& code) {
+        if (SplashscreenManager* splash = self.Get()) splash->SetLanguage(code);
+    };
+    platform::Task picker = screens->ISelectLanguage(LanguageController::Translate("OPTIONS_SELECTLANGUAGETITLE"),
+                                                     std::move(onChosen), languages);
+    co_await picker;
 }
 
 void SplashscreenManager::SetLanguage(const std::string& langCode) {
@@ -56,7 +60,8 @@ platform::Task SplashscreenManager::Start2() {
     while (platformSplashShowing && platformSplashShowing() && watch.ElapsedMilliseconds() <= PLATFORM_SPLASH_LIMIT_MS)
         co_await platform::NextFrame{};
     while (LanguageController::NoLanguageChosen()) co_await platform::NextFrame{};
-    co_await PlaySplashscreens();
+    platform::Task images = PlaySplashscreens();
+    co_await images;
     if (ScreenController::instance)
         ScreenController::instance->ShowMainMenu();
     else
@@ -65,15 +70,24 @@ platform::Task SplashscreenManager::Start2() {
 
 platform::Task SplashscreenManager::PlaySplashscreens() {
     ScreenController* screens = ScreenController::instance;
-    if (screens) co_await screens->FadeBlack(1.0f, true);
+    if (screens) {
+        platform::Task cover = screens->FadeBlack(1.0f, true);
+        co_await cover;
+    }
     if (platform::Image* image = currentSplashscreen.Get()) image->color = platform::UiColor(1, 1, 1, 1);
     // A copy: the list is scene data, and the scene goes on while the fades run.
     const std::vector<std::shared_ptr<platform::Sprite>> images = splashcreenList;
     for (const std::shared_ptr<platform::Sprite>& sprite : images) {
         if (platform::Image* image = currentSplashscreen.Get()) image->sprite = sprite;
-        if ((screens = ScreenController::instance)) co_await screens->FadeBlack(0.0f, false);
+        if ((screens = ScreenController::instance)) {
+            platform::Task fadeIn = screens->FadeBlack(0.0f, false);
+            co_await fadeIn;
+        }
         co_await platform::Seconds{splashFadeTime};
-        if ((screens = ScreenController::instance)) co_await screens->FadeBlack(1.0f, false);
+        if ((screens = ScreenController::instance)) {
+            platform::Task fadeOut = screens->FadeBlack(1.0f, false);
+            co_await fadeOut;
+        }
     }
     // The cover stays black for the scene change.
     if (platform::Image* image = currentSplashscreen.Get()) image->color.a = 0.0f;

@@ -3,7 +3,6 @@
 // its plain ASCII form first, since from_chars alone would accept neither the "+" sign nor the culture's mark.
 #include "ui/ParameterNumberText.h"
 
-#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -105,17 +104,17 @@ std::optional<float> ParameterNumberText::ReadRealNumber(std::string_view text) 
     }
     if (i != text.size()) return std::nullopt;
 
-    double value = 0.0;
+    // Read straight into a float, so that the shortest text of a float (FLT_MAX's too) rounds back to it.
+    float value = 0.0f;
     const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
     if (end != plain.data() + plain.size()) return std::nullopt;
     if (error == std::errc::result_out_of_range) {
-        // Beyond a double's range: too large is a failure, too small is zero.
+        // Beyond the range: too large is a failure, too small is zero.
         if (integerDigits + exponent > 0) return std::nullopt;
         return negative ? -0.0f : 0.0f;
     }
     if (error != std::errc() || !std::isfinite(value)) return std::nullopt;
-    if (std::fabs(value) > static_cast<double>(FLT_MAX)) return std::nullopt;
-    return static_cast<float>(value);
+    return value;
 }
 
 std::string ParameterNumberText::RealText(float value) {

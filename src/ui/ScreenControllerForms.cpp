@@ -52,9 +52,11 @@ platform::Task ScreenController::ShowParameterEditor(std::string title, std::sha
     view->gameObject()->SetActive(true);
     view->Initialize(title, std::move(parametersList), std::move(onSaveParameters), viewMode, false);
     view->StartTimeToClose(secondsToClose);
-    // Waited for on the controller: the form closes (and frees) itself.
-    co_await platform::StartTask(gameObject(), ParametersView::WaitForInput(view->backPressed, view->gameObject()),
-                                 "ParametersView.WaitForInput");
+    // Waited for on the controller: the form closes (and frees) itself. The wait is started before it is
+    // awaited, so that no temporary with a destructor stands in the co_await expression.
+    const platform::TaskRef wait = platform::StartTask(
+        gameObject(), ParametersView::WaitForInput(view->backPressed, view->gameObject()), "ParametersView.WaitForInput");
+    co_await wait;
 }
 
 void ScreenController::ShowParameterEditor(Action returnAction) { ShowOptionsView(std::move(returnAction)); }
@@ -188,7 +190,9 @@ platform::Task ScreenController::ShowCoachEventView(CoachEventType eventType, st
         picture = coachFiredMessageImage;
     }
     view->Initialize(type, title, text, picture, nullptr, holder, buttons);
-    co_await platform::StartTask(gameObject(), MsgDlgView::WaitForInput(holder), "MsgDlgView.WaitForInput");
+    const platform::TaskRef wait = platform::StartTask(gameObject(), MsgDlgView::WaitForInput(holder),
+                                                       "MsgDlgView.WaitForInput");
+    co_await wait;
     if (decided) decided->Value(holder->Value != MsgDlgReturn::Void);
     if (accepted) accepted->Value(holder->Value == MsgDlgReturn::Yes);
 }
@@ -210,8 +214,9 @@ platform::Task ScreenController::AnnounceCoachEvents() {
                     view->Initialize(MsgDlgView::MsgDlgType::Info, event->GetTitleText(),
                                      event->GetMessageText(coach->Name()), event->GetMessageImage(),
                                      event->GetMessageSound(), holder);
-                    co_await platform::StartTask(gameObject(), MsgDlgView::WaitForInput(holder),
-                                                 "MsgDlgView.WaitForInput");
+                    const platform::TaskRef wait = platform::StartTask(
+                        gameObject(), MsgDlgView::WaitForInput(holder), "MsgDlgView.WaitForInput");
+                    co_await wait;
                 }
             }
             event->shallAnnounce = false;
@@ -246,7 +251,8 @@ platform::Task ScreenController::ShowSimulatedCoachNews() {
             news->Add(std::make_shared<Coach::CoachEventNews>(nullptr, nullptr, nullptr, second,
                                                               unemployed.Coach(0), false));
     }
-    co_await ShowCoachNews(news, 0.0f);
+    platform::Task shown = ShowCoachNews(news, 0.0f);
+    co_await shown;
 }
 
 } // namespace zorbalo

@@ -225,6 +225,8 @@ TEST_F(ParametersViewTest, ASaveWritesWhatTheRowsShowAndReportsChangesAsTheyHapp
     });
     list->RegisterReadOnlyParameter("Balance", std::string("100"));
     ParametersView* view = Open(list, [&savedCount](ListOfParameters&) { ++savedCount; });
+    // The screen frees itself once closed; its flag outlives it.
+    const std::shared_ptr<BooleanObj> back = view->backPressed;
 
     Retype(Row("goals") + "/ParameterInput", "12");
     auto* slider = At<platform::Slider>(Row("speed") + "/ParameterSlider");
@@ -248,7 +250,7 @@ TEST_F(ParametersViewTest, ASaveWritesWhatTheRowsShowAndReportsChangesAsTheyHapp
     EXPECT_EQ(list->GetParameterValue("sort"), (DropDownValue{2, std::vector<std::string>{"Name", "Skill", "Price"}}));
     EXPECT_TRUE(list->GetParameterValue("autoSave", false));
     EXPECT_EQ(list->FindParameterById("ReadOnly0005")->value, ParameterValue(std::string("100")));
-    EXPECT_TRUE(view->backPressed->Value());
+    EXPECT_TRUE(back->Value());
     harness->RunFrames(1);
     EXPECT_EQ(UiHarness::Find("_Canvas/ParametersView"), nullptr);
 }
@@ -260,6 +262,7 @@ TEST_F(ParametersViewTest, AFormWithARowThatIsNoNumberSavesNothingAndStaysOpen) 
     list->RegisterParameter("goals", "Goals", 3);
     list->RegisterParameter("ratio", "Ratio", 1.5f);
     ParametersView* view = Open(list, [&savedCount](ListOfParameters&) { ++savedCount; });
+    const std::shared_ptr<BooleanObj> back = view->backPressed;
     ASSERT_TRUE(harness->Press(Row("autoSave") + "/ParameterCheckbox"));
     Retype(Row("goals") + "/ParameterInput", " +12 ");
 
@@ -271,7 +274,7 @@ TEST_F(ParametersViewTest, AFormWithARowThatIsNoNumberSavesNothingAndStaysOpen) 
         EXPECT_FALSE(list->GetParameterValue("autoSave", true)) << bad;
         EXPECT_EQ(list->GetParameterValue("goals", 0), 3) << bad;
         EXPECT_FLOAT_EQ(list->GetParameterValue("ratio", 0.0f), 1.5f) << bad;
-        EXPECT_FALSE(view->backPressed->Value()) << bad;
+        EXPECT_FALSE(back->Value()) << bad;
         harness->RunFrames(1);
         EXPECT_NE(UiHarness::Find("_Canvas/ParametersView"), nullptr) << bad;
     }
@@ -288,7 +291,7 @@ TEST_F(ParametersViewTest, AFormWithARowThatIsNoNumberSavesNothingAndStaysOpen) 
     EXPECT_TRUE(list->GetParameterValue("autoSave", false));
     EXPECT_EQ(list->GetParameterValue("goals", 0), 12);
     EXPECT_FLOAT_EQ(list->GetParameterValue("ratio", 0.0f), 2.25f);
-    EXPECT_TRUE(view->backPressed->Value());
+    EXPECT_TRUE(back->Value());
 }
 
 TEST_F(ParametersViewTest, ATimedFormClosesItselfOnTimeAndATouchStartsTheCountDownAgain) {

@@ -1,0 +1,84 @@
+// Reading the numbers typed into a form's rows: blanks and a "+" are allowed, the culture's decimal mark
+// separates a fraction, and anything else (another mark, group separators, words, a value too large for its
+// type) does not read; the texts the rows show read back as the same number.
+#include "ui/ParameterNumberText.h"
+
+#include <cfloat>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/services/Culture.h"
+
+namespace zorbalo {
+namespace {
+
+class ParameterNumberTextTest : public ::testing::Test {
+protected:
+    void TearDown() override { platform::Culture::SetCurrent(platform::Culture{}); }
+    static void UseCulture(std::string group, std::string minus = "-") {
+        platform::Culture c;
+        c.groupSeparator = std::move(group);
+        c.negativeSign = std::move(minus);
+        platform::Culture::SetCurrent(c);
+    }
+};
+
+TEST_F(ParameterNumberTextTest, WholeNumbers) {
+    const std::pair<const char*, std::optional<int32_t>> cases[] = {
+        {"12", 12},
+        {" +12 ", 12},
+        {"\t-7\n", -7},
+        {"0042", 42},
+        {"2147483647", 2147483647},
+        {"-2147483648", INT32_MIN},
+        {"2147483648", std::nullopt},  // one past the top: refused, never wrapped
+        {"4294967308", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"+", std::nullopt},
+        {"+-5", std::nullopt},
+        {"1 2", std::nullopt},
+        {"1,000", std::nullopt},
+        {"12.0", std::nullopt},
+        {"12a", std::nullopt},
+        {"0x1F", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(ParameterNumberText::ReadWholeNumber(text), expected) << text;
+}
+
+TEST_F(ParameterNumberTextTest, RealNumbersFollowTheCulturesDecimalMark) {
+    const std::pair<const char*, std::optional<float>> point[] = {
+        {"1.5", 1.5f}, {" +2.25 ", 2.25f}, {"-3", -3.0f}, {".5", 0.5f}, {"5.", 5.0f}, {"2e3", 2000.0f},
+        {"1.5E-2", 0.015f}, {"1e-60", 0.0f}, {"3.4e38", 3.4e38f},
+        {"1,5", std::nullopt}, {"1.2.3", std::nullopt}, {"3.5e38", std::nullopt}, {"1e400", std::nullopt},
+        {"inf", std::nullopt}, {"nan", std::nullopt}, {".", std::nullopt}, {"1e", std::nullopt},
+        {"", std::nullopt}, {"1,000.5", std::nullopt}};
+    for (const auto& [text, expected] : point) EXPECT_EQ(ParameterNumberText::ReadRealNumber(text), expected) << text;
+
+    // A culture that groups with "." writes its fractions with ",", and its minus sign is its own.
+    UseCulture(".", "\xE2\x88\x92");
+    EXPECT_EQ(ParameterNumberText::DecimalMark(), ",");
+    EXPECT_EQ(ParameterNumberText::ReadRealNumber("1,5"), 1.5f);
+    EXPECT_EQ(ParameterNumberText::ReadRealNumber("\xE2\x88\x92" "2,5"), -2.5f);
+    EXPECT_EQ(ParameterNumberText::ReadRealNumber("1.5"), std::nullopt);
+    EXPECT_EQ(ParameterNumberText::ReadWholeNumber("\xE2\x88\x92" "4"), -4);
+}
+
+TEST_F(ParameterNumberTextTest, WhatARowShowsReadsBackAsTheSameNumber) {
+    for (const std::string group : {",", "."}) {
+        UseCulture(group);
+        for (float value : {0.0f, 1.5f, -0.1f, 1.0f / 3.0f, 123456.78f, 3e-20f, FLT_MAX}) {
+            const std::string shown = ParameterNumberText::RealText(value);
+            EXPECT_EQ(ParameterNumberText::ReadRealNumber(shown), value) << shown << " with " << group;
+        }
+    }
+    UseCulture(",");
+    EXPECT_EQ(ParameterNumberText::RealText(2.5f), "2.5");
+    EXPECT_EQ(ParameterNumberText::WholeNumberText(1440), "1,440");
+}
+
+} // namespace
+} // namespace zorbalo
