@@ -24,6 +24,7 @@ namespace {
 SDL_Window* window = nullptr;
 SDL_Renderer* renderer = nullptr;
 SDL_Surface* headlessSurface = nullptr;
+constexpr double FRAME_SECONDS = 1.0 / 60;
 int drawableWidth = GameHost::DEFAULT_WINDOW_WIDTH;
 int drawableHeight = GameHost::DEFAULT_WINDOW_HEIGHT;
 
@@ -62,8 +63,9 @@ bool OpenVideo(bool headless) {
             Log::Errorf("The window could not be created: {}", SDL_GetError());
             return false;
         }
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        // The software renderer in a window too: the GPU back ends draw some stretched pictures out of shape
+        // (and one swaps red and blue), while the software one draws exactly what the headless pictures show.
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer) {
         Log::Errorf("The renderer could not be created: {}", SDL_GetError());
@@ -253,6 +255,11 @@ int GameHost::Run(const HostOptions& options, const std::string& firstScene) {
         Engine::RunFrame(delta);
         ++frames;
         if (!options.headless || Renderer::TakeDrawRequest()) Renderer::DrawFrame();
+        // Without vertical sync a window would spin as fast as it can; about 60 frames a second is enough.
+        if (!options.headless) {
+            const double spent = std::chrono::duration<double>(Clock::now() - now).count();
+            if (spent < FRAME_SECONDS) SDL_Delay(static_cast<Uint32>((FRAME_SECONDS - spent) * 1000.0));
+        }
     }
 
     Engine::RemoveEndOfFrameHook(flushHook);
