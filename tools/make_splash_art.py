@@ -235,12 +235,7 @@ def form_pictures(out):
 
 
 def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
-                                                              "resources")
-    root = os.path.abspath(root)
-
-    def out(name):
-        return os.path.join(root, *name.split("/")) + ".png"
+    _, out = art.output_folder()
 
     form_pictures(out)
     flag_pictures(out)

@@ -904,13 +904,20 @@ def write_borders(root):
             f.write("%d %d %d %d\n" % (left, bottom, right, top))
 
 
-def main():
+def output_folder():
+    """The resources folder (or the folder named on the command line), and the path of a picture by name."""
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
                                                               "resources")
     root = os.path.abspath(root)
 
     def out(name):
         return os.path.join(root, *name.split("/")) + ".png"
+
+    return root, out
+
+
+def main():
+    root, out = output_folder()
 
     ui_pictures(out)
     background(out)
