@@ -133,6 +133,13 @@ public:
     // Wraps around like 32-bit arithmetic (computed unsigned, so no overflow).
     static int SumOfArrayOfInt(std::span<const int> values);
     static void InitArray(std::span<int> values, int value);
+    // The text with a-z made A-Z (keys built from names); every other byte stays, so UTF-8 is untouched.
+    static std::string ToUpperAscii(std::string_view s) {
+        std::string out(s);
+        for (char& c : out)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        return out;
+    }
     // The text without the white space around it (space, tab, line ends, vertical tab, form feed).
     static std::string_view TrimWhiteSpace(std::string_view s) {
         constexpr std::string_view space = " \t\n\r\v\f";

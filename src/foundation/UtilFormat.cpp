@@ -13,7 +13,6 @@ namespace zorbalo {
 
 namespace {
 
-char ToUpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 uint8_t ChannelToByte(float x) {
     if (!(x > 0.0f)) return 0; // also a NaN
@@ -72,8 +71,7 @@ std::string Util::MoneyStringThousand(int64_t amount) {
 std::string Util::AttendanceString(int64_t amount) { return FormatGrouped(amount); }
 
 std::string Util::OrdinalString(int value, std::string_view language) {
-    std::string code(language);
-    for (char& c : code) c = ToUpperAscii(c);
+    const std::string code = ToUpperAscii(language);
 
     // Same sign convention as the grouped figures; the remainders keep the sign of value, so
     // negative values take "th" in English.
@@ -114,8 +112,8 @@ std::string Util::GetRandomFileName(bool returnUpperCase) {
     name.reserve(bytes.size());
     for (uint8_t byte : bytes) {
         const int v = byte % 36;
-        char c = v < 26 ? static_cast<char>('a' + v) : static_cast<char>('0' + (v - 26));
-        if (returnUpperCase) c = ToUpperAscii(c);
+        const char firstLetter = returnUpperCase ? 'A' : 'a';
+        char c = v < 26 ? static_cast<char>(firstLetter + v) : static_cast<char>('0' + (v - 26));
         // Characters that read alike on screen are swapped for ones that do not.
         switch (c) {
         case 'Q': c = 'B'; break;

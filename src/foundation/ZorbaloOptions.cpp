@@ -6,6 +6,7 @@
 
 #include "foundation/DataManagerOptionsStandIn.h"
 #include "foundation/LanguageController.h"
+#include "foundation/Util.h"
 #include "foundation/SoundManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
@@ -211,10 +212,7 @@ void ZorbaloOptions::SetFlag(Flags flag, bool newValue) { platform::Prefs::SetIn
 void ZorbaloOptions::DeleteFlag(Flags flag) { platform::Prefs::DeleteKey(FlagString(flag)); }
 
 std::string ZorbaloOptions::GetFlagText(Flags flag) {
-    std::string key = FlagString(flag);
-    for (char& c : key)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return LanguageController::Translate(key);
+    return LanguageController::Translate(Util::ToUpperAscii(FlagString(flag)));
 }
 
 void ZorbaloOptions::DeleteCachedFlags() {

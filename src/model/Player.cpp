@@ -46,13 +46,6 @@ AimRange AimRangeOf(PlayerPosition position) {
     return range;
 }
 
-std::string UpperCase(std::string_view ascii) {
-    std::string out(ascii);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
-
 // The name of a value, or its number when it has none.
 template <class E> std::string NameOrNumber(E value) {
     const std::string_view name = EnumName(value);
@@ -146,15 +139,15 @@ const std::string& Player::LowerCaseName() const {
 std::string Player::GetName() const { return isStar ? Name() + "*" : Name(); }
 
 std::string Player::GetPositionCode(PlayerPosition position) {
-    return LanguageController::Translate("PLAYER_POSITION_CODE_" + UpperCase(NameOrNumber(position)));
+    return LanguageController::Translate("PLAYER_POSITION_CODE_" + Util::ToUpperAscii(NameOrNumber(position)));
 }
 
 std::string Player::GetPositionDesc(PlayerPosition position) {
-    return LanguageController::Translate("PLAYER_POSITION_DESC_" + UpperCase(NameOrNumber(position)));
+    return LanguageController::Translate("PLAYER_POSITION_DESC_" + Util::ToUpperAscii(NameOrNumber(position)));
 }
 
 std::string Player::GetBehaviourDesc(PlayerBehaviour behaviour) {
-    return LanguageController::Translate("PLAYER_BEHAVIOUR_" + UpperCase(NameOrNumber(behaviour)));
+    return LanguageController::Translate("PLAYER_BEHAVIOUR_" + Util::ToUpperAscii(NameOrNumber(behaviour)));
 }
 
 // ---- Skills and weights -----------------------------------------------------------------------
@@ -327,7 +320,7 @@ void Player::FillPrefabForBuy(platform::GameObject* row, bool isForSale, SellPla
     if (isForSale)
         value = Util::MoneyString(directSellPrice);
     else if (canSell == SellPlayer::Sold)
-        value = LanguageController::Translate(fmt::format("CANSELLPLAYER_{}_ABBV", UpperCase(EnumName(canSell))));
+        value = LanguageController::Translate(fmt::format("CANSELLPLAYER_{}_ABBV", Util::ToUpperAscii(EnumName(canSell))));
     else
         value = LanguageController::Translate("PLAYERBUY_NOTFORSALE");
     FillPrefabTeamAndValue(row, includeTeam ? team : nullptr, value);

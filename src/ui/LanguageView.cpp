@@ -63,8 +63,7 @@ void LanguageView::GenerateLanguageButton(const GameObject* workingCopy, const s
     row->name = langCode;
     row->SetActive(true);
     ReloadElementsConfig(row);
-    std::string upper = langCode;
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string upper = Util::ToUpperAscii(langCode);
     if (auto* text = row->GetComponentInChildren<platform::Text>())
         text->text = LanguageController::Translate("**LANGUAGE_" + upper);
     if (auto* button = row->GetComponent<platform::Button>())

@@ -82,10 +82,7 @@ const AppliedKey* FindAppliedKey(std::string_view upperKey) {
 }
 
 std::string UpperTrimmed(std::string_view key) {
-    std::string upper(Util::TrimWhiteSpace(key));
-    for (char& ch : upper)
-        ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    return upper;
+    return Util::ToUpperAscii(Util::TrimWhiteSpace(key));
 }
 
 // The folder joined with the name's last part, so that running the step again (or in another folder) never

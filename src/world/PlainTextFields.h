@@ -25,12 +25,7 @@ public:
         return out;
     }
 
-    static std::string AsciiUpper(std::string_view s) {
-        std::string out(s);
-        for (char& c : out)
-            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        return out;
-    }
+    static std::string AsciiUpper(std::string_view s) { return Util::ToUpperAscii(s); }
 
     // The parts between separators, each trimmed; a text without separator is one part.
     static std::vector<std::string_view> SplitTrimmed(std::string_view text, char separator) {

@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "foundation/Util.h"
+
 namespace zorbalo {
 
 class ZorObject;
@@ -106,11 +108,6 @@ std::string_view EnumName(CoachEventType value);
 
 // A value name upper-cased for a translation key ("NationalCup" gives "NATIONALCUP"). The names are plain
 // ASCII, so none of the culture rules that people's and clubs' names need apply.
-template <class E> std::string UpperEnumName(E value) {
-    std::string out(EnumName(value));
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
+template <class E> std::string UpperEnumName(E value) { return Util::ToUpperAscii(EnumName(value)); }
 
 } // namespace zorbalo
