@@ -2,6 +2,7 @@
 // (events, form, the computer's substitutions), the forces of an eleven, and a computer club's line-up choice.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -63,38 +64,41 @@ struct Fixture {
 
 } // namespace
 
-// One match per iteration; the fixtures are prepared in batches outside the measured time.
+// One match per iteration, timed by hand around the 90 minutes alone: the fixtures are prepared in batches of
+// eight (so that a match does not find its clubs hot from their own preparation) outside the measured time.
 static void BM_Match90MinutesTwoSquadsOf30(benchmark::State& state) {
     TextCulture::SetCurrent("en");
     Util::SeedRandom(2024);
     platform::Random::Seed(2024);
     constexpr size_t kBatch = 8;
     std::vector<Fixture> fixtures;
-    for (size_t i = 0; i < kBatch; ++i) fixtures.push_back({MakeClub(2 * static_cast<int>(i)), MakeClub(2 * static_cast<int>(i) + 1), nullptr});
+    for (size_t i = 0; i < kBatch; ++i)
+        fixtures.push_back({MakeClub(2 * static_cast<int>(i)), MakeClub(2 * static_cast<int>(i) + 1), nullptr});
     size_t next = kBatch;
     int64_t events = 0;
     for (auto _ : state) {
         if (next == kBatch) {
-            state.PauseTiming();
             for (auto& f : fixtures) f.Prepare();
             next = 0;
-            state.ResumeTiming();
         }
         Fixture& f = fixtures[next++];
         Match& m = *f.match;
+        const auto start = std::chrono::steady_clock::now();
         for (int t = 1; t <= 90; ++t) {
             m.CheckForMatchEvents(t);
             m.ChangePlayerDeltaSkill(t);
             if (f.home->teamMatch.forcedSubstitution) f.home->ForcedSubstitutionByComputer(m, t);
             if (f.away->teamMatch.forcedSubstitution) f.away->ForcedSubstitutionByComputer(m, t);
         }
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         events += static_cast<int64_t>(m.eventList.size());
         benchmark::DoNotOptimize(m.eventList.data());
     }
     state.counters["events/match"] =
         benchmark::Counter(static_cast<double>(events) / static_cast<double>(state.iterations()));
 }
-BENCHMARK(BM_Match90MinutesTwoSquadsOf30)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Match90MinutesTwoSquadsOf30)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 static void BM_ComputeAverageAttackDefenceOfEleven(benchmark::State& state) {
     TextCulture::SetCurrent("en");

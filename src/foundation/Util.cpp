@@ -16,35 +16,21 @@ namespace {
 constexpr const char* kDefaultMoneyTemplate = "{1} {0}";
 constexpr const char* kDefaultMoneySymbol = "\xE2\x82\xAC"; // the euro sign
 
-// The one shared generator. It is seeded lazily so that an explicit seed given before the first draw
-// (the host's --seed) is the one that counts.
-struct SharedGenerator {
-    platform::Xoshiro256 generator;
-    bool seeded = false;
-};
-
-SharedGenerator& Shared() {
-    static SharedGenerator shared;
-    return shared;
-}
-
-platform::Xoshiro256& Generator() {
-    SharedGenerator& shared = Shared();
-    if (!shared.seeded) {
-        shared.generator.Seed(platform::TickCountMilliseconds());
-        shared.seeded = true;
-    }
-    return shared.generator;
-}
-
 } // namespace
+
+constinit detail::SharedRandom detail::sharedRandom;
+
+void detail::SeedSharedRandomFromClock() {
+    sharedRandom.generator.Seed(platform::TickCountMilliseconds());
+    sharedRandom.seeded = true;
+}
 
 std::string Util::moneyStringTemplate = kDefaultMoneyTemplate;
 std::string Util::moneySymbol = kDefaultMoneySymbol;
 
 void Util::SeedRandom(uint64_t seed) {
-    Shared().generator.Seed(seed);
-    Shared().seeded = true;
+    detail::sharedRandom.generator.Seed(seed);
+    detail::sharedRandom.seeded = true;
 }
 
 void Util::ResetState(uint64_t seed) {
@@ -52,8 +38,6 @@ void Util::ResetState(uint64_t seed) {
     moneyStringTemplate = kDefaultMoneyTemplate;
     moneySymbol = kDefaultMoneySymbol;
 }
-
-double Util::GetRandomDouble() { return Generator().NextDouble(); }
 
 int Util::GetRandomInt(int maxValue) {
     if (maxValue < 0) throw std::invalid_argument("Util::GetRandomInt: negative bound");

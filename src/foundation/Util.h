@@ -16,6 +16,7 @@
 #include "foundation/Color.h"
 #include "foundation/OptionValue.h"
 #include "platform/engine/Task.h"
+#include "platform/random/Xoshiro.h"
 
 namespace zorbalo {
 
@@ -120,7 +121,7 @@ public:
     // Uniform in [minValue, maxValue); minValue when both are equal. minValue > maxValue throws
     // std::invalid_argument.
     static int GetRandomInt(int minValue, int maxValue);
-    // Uniform in [0, 1).
+    // Uniform in [0, 1). Inline (below): the match engine draws several every minute of every match.
     static double GetRandomDouble();
 
     // ---- Numbers and arrays ------------------------------------------------------------------
@@ -352,6 +353,23 @@ template <class T> std::string Util::ToText(const T& value) {
     } else {
         static_assert(detail::kAlwaysFalse<T>, "Util::ToText: no text form for this type");
     }
+}
+
+namespace detail {
+// The shared generator behind Util's draws, constant-initialised; seeded from the clock on the first draw
+// unless an explicit seed came first (the host's --seed, the tests).
+struct SharedRandom {
+    platform::Xoshiro256 generator;
+    bool seeded = false;
+};
+extern constinit SharedRandom sharedRandom;
+void SeedSharedRandomFromClock();
+} // namespace detail
+
+inline double Util::GetRandomDouble() {
+    if (!detail::sharedRandom.seeded) [[unlikely]]
+        detail::SeedSharedRandomFromClock();
+    return detail::sharedRandom.generator.NextDouble();
 }
 
 } // namespace zorbalo

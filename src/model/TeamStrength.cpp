@@ -244,11 +244,10 @@ void Team::ComputePlayerDeltaSkill() {
         return;
     }
     // Twice a minute in every match: the element itself, without taking a share of it.
+    // One step down on the pitch, one up off it, computed rather than branched on: which of the two it is
+    // is a coin toss the processor cannot predict.
     auto& player = static_cast<Player&>(*squad.Items()[static_cast<size_t>(index)]);
-    if (player.selected == PlayerSelected::Playing)
-        --player.playerMatch.deltaSkill;
-    else
-        ++player.playerMatch.deltaSkill;
+    player.playerMatch.deltaSkill += player.selected == PlayerSelected::Playing ? -1 : 1;
 }
 
 } // namespace zorbalo

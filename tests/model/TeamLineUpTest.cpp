@@ -181,7 +181,9 @@ TEST_F(TeamLineUpTest, TheHumanCoachsFormationPick) {
         EXPECT_EQ(club->attackForce, 0) << "the line-up screen computes the forces";
         // Players outside the pool keep what they had.
         for (const Spec& s : c.squad)
-            if (!s.fit) EXPECT_EQ(RoleOf(*club, s.name), PlayerSelected::Playing) << s.name;
+            if (!s.fit) {
+                EXPECT_EQ(RoleOf(*club, s.name), PlayerSelected::Playing) << s.name;
+            }
     }
 }
 

@@ -185,7 +185,9 @@ TEST_F(TeamStrengthTest, ComputerSubstitutions) {
         EXPECT_FALSE(club->teamMatch.forcedSubstitution);
         EXPECT_FALSE(lineUp.Contains(going));
         EXPECT_EQ(lineUp.Count(), c.lineUpAfter);
-        if (c.formationAfter) EXPECT_EQ(club->teamMatch.GetMatchFormationString(), c.formationAfter);
+        if (c.formationAfter) {
+            EXPECT_EQ(club->teamMatch.GetMatchFormationString(), c.formationAfter);
+        }
 
         if (c.comingIn.empty()) {
             EXPECT_TRUE(fixture.eventList.empty());
@@ -225,7 +227,9 @@ TEST_F(TeamStrengthTest, ComputerSubstitutions) {
         const int attackNow = club->attackForce;
         club->ComputeAverageAttackDefence();
         EXPECT_EQ(club->attackForce, attackNow);
-        if (c.lineUpAfter == 10) EXPECT_LT(attackNow, attackBefore);
+        if (c.lineUpAfter == 10) {
+            EXPECT_LT(attackNow, attackBefore);
+        }
     }
 }
 

@@ -4,7 +4,15 @@
 
 #include <cstdint>
 
+#include "platform/random/Xoshiro.h"
+
 namespace zorbalo::platform {
+
+namespace detail {
+// The engine's generator, constant-initialised so that the draws below need no start-up check. Only this
+// header and Random.cpp touch it.
+extern constinit Xoshiro256 engineGenerator;
+} // namespace detail
 
 class Random {
 public:
@@ -18,5 +26,15 @@ public:
     // From the millisecond tick count, which differs from one start of the game to the next.
     static void SeedFromClock();
 };
+
+// Inline: the match engine takes a dozen of these every minute of every match.
+inline int Random::Range(int minInclusive, int maxExclusive) {
+    if (maxExclusive <= minInclusive) return minInclusive;
+    // Unsigned: the width of [INT_MIN, INT_MAX) does not fit in an int.
+    const uint32_t width = static_cast<uint32_t>(maxExclusive) - static_cast<uint32_t>(minInclusive);
+    return static_cast<int>(static_cast<uint32_t>(minInclusive) + detail::engineGenerator.NextBelow(width));
+}
+
+inline float Random::value() { return detail::engineGenerator.NextFloatInclusive(); }
 
 } // namespace zorbalo::platform

@@ -8,10 +8,10 @@ namespace zorbalo::platform {
 
 class Xoshiro256 {
 public:
-    explicit Xoshiro256(uint64_t seed = 0) { Seed(seed); }
+    constexpr explicit Xoshiro256(uint64_t seed = 0) { Seed(seed); }
 
     // Expands one 64-bit seed into the four words of state with splitmix64.
-    void Seed(uint64_t seed) {
+    constexpr void Seed(uint64_t seed) {
         for (auto& word : s_) {
             seed += 0x9E3779B97F4A7C15ull;
             uint64_t z = seed;
@@ -21,7 +21,7 @@ public:
         }
     }
 
-    uint64_t Next() {
+    constexpr uint64_t Next() {
         const uint64_t result = Rotl(s_[1] * 5, 7) * 9;
         const uint64_t t = s_[1] << 17;
         s_[2] ^= s_[0];
@@ -56,7 +56,7 @@ public:
     }
 
 private:
-    static uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+    static constexpr uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
     uint64_t s_[4]{};
 };
 

@@ -74,7 +74,7 @@ Document Load(std::string_view name, bool report) {
         // Parse again with exceptions only to get the message with its position.
         std::string why = "not valid JSON";
         try {
-            (void)json::parse(*text, nullptr, true, true);
+            [[maybe_unused]] const json again = json::parse(*text, nullptr, true, true);
         } catch (const json::exception& e) {
             why = e.what();
         }
@@ -257,7 +257,7 @@ private:
         }
         try {
             if (Component* added = reader->second(object, c, ctx_))
-                if (auto* listener = dynamic_cast<TemplateBuildListener*>(added)) listeners_.push_back(added);
+                if (dynamic_cast<TemplateBuildListener*>(added)) listeners_.push_back(added);
         } catch (const std::exception& e) {
             ctx_.Error("the component \"" + typeName + "\" could not be read: " + e.what());
         }
