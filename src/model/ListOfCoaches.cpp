@@ -128,7 +128,10 @@ void ListOfCoaches::SortByEmploymentPriority() {
     Sort([](const zorbalo::Coach& a, const zorbalo::Coach& b) {
         const bool aEmployed = a.MyTeam() != nullptr, bEmployed = b.MyTeam() != nullptr;
         if (aEmployed != bEmployed) return aEmployed;
-        return a.MySkill() > b.MySkill();
+        if (a.MySkill() != b.MySkill()) return a.MySkill() > b.MySkill();
+        // The candidates of a dismissal are offered in this order: equals must come in the same order on every
+        // build, so the object id (lower first) decides.
+        return a.ID() < b.ID();
     });
 }
 

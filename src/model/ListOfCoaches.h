@@ -52,7 +52,7 @@ public:
     // ---- Sorts, in place, descending; the order of equal keys is not fixed -------------------------------
     void SortByCurrentSocialPointsDesc();
     void SortBySkillDesc();
-    // Employed coaches before unemployed ones, each group by skill.
+    // Employed coaches before unemployed ones, each group by skill; equal skills by object id, lower first.
     void SortByEmploymentPriority();
     void SortByTotalTitles();
     // League titles, then national-cup titles, then international-cup titles.

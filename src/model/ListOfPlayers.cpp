@@ -130,9 +130,9 @@ std::shared_ptr<zorbalo::Player> ListOfPlayers::FindPlayerByDBPlayerID(int id) c
     return nullptr;
 }
 
-std::shared_ptr<zorbalo::Player> ListOfPlayers::FindPlayerByID(int id) const {
+std::shared_ptr<zorbalo::Player> ListOfPlayers::FindPlayerByID(int64_t id) const {
     for (const auto& item : items_)
-        if (item->ID() == static_cast<int64_t>(id)) return std::static_pointer_cast<zorbalo::Player>(item);
+        if (item->ID() == id) return std::static_pointer_cast<zorbalo::Player>(item);
     return nullptr;
 }
 

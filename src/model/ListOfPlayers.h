@@ -58,7 +58,8 @@ public:
                                    int gameTime);
 
     std::shared_ptr<zorbalo::Player> FindPlayerByDBPlayerID(int id) const;
-    std::shared_ptr<zorbalo::Player> FindPlayerByID(int id) const;
+    // Object ids are 64-bit (a saved game's transfer records name players by them).
+    std::shared_ptr<zorbalo::Player> FindPlayerByID(int64_t id) const;
     std::shared_ptr<zorbalo::Player> GetFirstPlayerByPosition(PlayerPosition position) const;
     ListOfPlayers GetPlayersByPosition(PlayerPosition position) const;
     // The transfer market: the first maxSize players in list order that pass every test of the search.

@@ -166,8 +166,9 @@ void ListOfTeams::SortByCupOrder(CompetitionType cupType) {
     const int cup = static_cast<int>(cupType);
     if (cup < 0 || cup >= zorbalo::Team::NUM_CUPS) return;
     const auto c = static_cast<size_t>(cup);
-    // A total order: the clubs still playing first, then the season's draw order for that cup.
-    Sort([c](const zorbalo::Team& a, const zorbalo::Team& b) {
+    // The clubs still playing first, then the season's draw order for that cup; stable, since clubs out of
+    // the cup can share an order and the result feeds the draw.
+    StableSort([c](const zorbalo::Team& a, const zorbalo::Team& b) {
         const bool aPlaying = a.teamSeason.isInCup[c] == IsInCup::Playing;
         const bool bPlaying = b.teamSeason.isInCup[c] == IsInCup::Playing;
         if (aPlaying != bPlaying) return aPlaying;

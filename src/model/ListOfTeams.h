@@ -54,6 +54,21 @@ public:
     ListOfTeams& SortByName();
     ListOfTeams& SortByNumberOfPlayers();
     ListOfTeams& SortForReborn();
+    // Stable forms of three of these orders, for the sorts whose result feeds later draws (a shuffle, a
+    // weighted pick, next season's fixture slots): equal clubs keep their places, so a seeded game replays
+    // the same with any standard library.
+    void StableSortByInitOrder() {
+        StableSort([](const zorbalo::Team& a, const zorbalo::Team& b) { return a.initLevel > b.initLevel; });
+    }
+    void StableSortByAverageSkillDesc() {
+        StableSort(
+            [](const zorbalo::Team& a, const zorbalo::Team& b) { return a.averageSkill > b.averageSkill; });
+    }
+    void StableSortByLeaguePosition() {
+        StableSort([](const zorbalo::Team& a, const zorbalo::Team& b) {
+            return a.teamSeason.leaguePosition < b.teamSeason.leaguePosition;
+        });
+    }
 
     // Negative when t1 comes first, 0 when equal, positive when t2 comes first.
     static int CompareBySeasonPoints(const zorbalo::Team& t1, const zorbalo::Team& t2);
@@ -81,6 +96,13 @@ public:
     float AverageMoneyRatio() const;
     int NumTeamsWithDebt() const;
     int CountByNac(std::string_view nac) const;
+
+private:
+    template <class Less> void StableSort(Less less) {
+        std::stable_sort(items_.begin(), items_.end(), [&less](const Item& a, const Item& b) {
+            return less(static_cast<const zorbalo::Team&>(*a), static_cast<const zorbalo::Team&>(*b));
+        });
+    }
 };
 
 } // namespace zorbalo

@@ -20,6 +20,7 @@
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 #include "world/DataManager.h"
+#include "world/Division.h"
 #include "world/GlobalCalendar.h"
 
 namespace zorbalo {
@@ -65,8 +66,9 @@ void PlayEventSound(MatchEventType eventType, bool vibration) {
     SoundManager::instance->PlaySound(DataManager::instance->GetMatchEventAudioSource(eventType), vibration);
 }
 
-// STAND-IN until divisions have their ticket prices: the lowest price a division ever asks.
-int64_t DivisionTicketPriceStandIn(const Team& /*team*/) { return 1; }
+// The club's division price; a club outside every division (built alone by a tool or a test) pays the lowest
+// price a division ever asks.
+int64_t DivisionTicketPrice(const Team& team) { return team.division ? team.division->GetTicketPrice() : 1; }
 
 } // namespace
 
@@ -284,13 +286,13 @@ void Match::ComputeTicketPrice() {
     }
     const CompetitionType competition = calEntry ? calEntry->gameCompetition : CompetitionType::None;
     switch (competition) {
-    case CompetitionType::League: ticketPrice = DivisionTicketPriceStandIn(*homeTeam); break;
+    case CompetitionType::League: ticketPrice = DivisionTicketPrice(*homeTeam); break;
     case CompetitionType::NationalCup:
         ticketPrice = static_cast<int32_t>(
-            static_cast<double>(DivisionTicketPriceStandIn(*homeTeam) + DivisionTicketPriceStandIn(*awayTeam)) / 1.5);
+            static_cast<double>(DivisionTicketPrice(*homeTeam) + DivisionTicketPrice(*awayTeam)) / 1.5);
         break;
     case CompetitionType::InternationalCup:
-        ticketPrice = DivisionTicketPriceStandIn(*homeTeam) + DivisionTicketPriceStandIn(*awayTeam);
+        ticketPrice = DivisionTicketPrice(*homeTeam) + DivisionTicketPrice(*awayTeam);
         break;
     default: ticketPrice = 1; break;
     }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,9 @@ namespace zorbalo {
 class GlobalCalendarEntry;
 class Player;
 class Team;
+namespace platform {
+class Sprite;
+} // namespace platform
 
 // The side that goes through a cup second leg or single match.
 enum class MatchCupRoundWinner : int32_t { None = 0, Home = 1, Away = 2 };
@@ -50,6 +54,19 @@ public:
         int32_t goalsHome = 0;
         int32_t goalsAway = 0;
         bool isHome = false;
+
+        // ---- Presentation (MatchEventTexts.cpp) ----------------------------------------------------
+        // Neither a PlayerOut nor a PlayerIn.
+        bool Printable() const;
+        // Goals and shoot-out kicks show the score with the event.
+        bool ShowGoals() const;
+        // "MATCH_RESULT" with the score after the event, optionally in the side's event colour.
+        std::string GetGoalsDescription(bool useEventColorCodes) const;
+        // The player's name (with the minute when asked), a shoot-out kick's translated result, or a
+        // taker's call "name...".
+        std::string GetTextDescription(bool useEventColorCodes, bool includeGameTime) const;
+        // The screen controller's icon of the event; none for a shoot-out call or without a controller.
+        std::shared_ptr<platform::Sprite> GetSprite() const;
 
         template <class V> void Fields(V& v) {
             v("eventType", eventType);
@@ -109,6 +126,53 @@ public:
     // The current score, for an event's record.
     int GoalsHome() const;
     int GoalsAway() const;
+
+    // ---- Cup ties: extra time, penalties, shoot-outs (MatchCup.cpp) -------------------------------
+    // May the match end now? League matches and first legs always; a deciding cup match once it has its
+    // winner. gameTime is the minute the clock has reached: a tie is decided only where play ends (90, 120,
+    // or mustTerminate), never by a check in between.
+    bool CanTerminate(bool mustTerminate, int gameTime);
+    // Aggregate, away goals, then (shoot-outs off or mustTerminate) the weighted draw; nothing once decided.
+    void CheckCupRoundWinner(bool mustTerminate, int gameTime);
+    // Home or Away, weighted by the clubs' average skill (one draw of the shared generator).
+    MatchCupRoundWinner ChooseRandomCupMatchWinner() const;
+    // Both clubs' takers and their Shooting status, home first.
+    void PreparePenaltyShootout();
+    // One kick by a side. A shoot-out kick turns the side's call (the last event) into its result with the
+    // match score; an in-match goal is a new event. The result of the kick.
+    MatchEventType ShootPenalty(bool isHomeTeam, const std::shared_ptr<Player>& penaltyPlayer, bool inMatchPenalty,
+                                int gameTime);
+    // A shoot-out kick by the side's first taker, who then goes to the back of the line. A side without
+    // takers gets a missed kick.
+    void ShootPenaltyForComputer(bool isHomeTeam, int gameTime);
+    // True while the shoot-out goes on; once decided, the statuses and the round winner are set.
+    bool CheckFinishedPenalties();
+    void PrepareHomeTeam();
+    void PrepareAwayTeam();
+    // Whether the first leg of this second leg was played: a skipped first leg makes it a single match.
+    bool FirstLegPlayed() const;
+    // The calendar entry's competition and match type; None and League for a match without an entry.
+    CompetitionType Competition() const;
+    MatchType GetMatchType() const;
+    // A national or international cup match.
+    bool IsCupMatch() const;
+
+    // ---- Bookkeeping (MatchPostMatch.cpp) --------------------------------------------------------
+    int64_t TicketSales() const { return attendance * ticketPrice; }
+    void PreMatch();
+    // The end of the match: cup or league statistics, the analytics event (a human coach only), morale,
+    // gate money, then each club's post-match step, home first. ListOfMatches::Remove calls it.
+    void PostMatch();
+    void UpdateLeagueStats();
+    void UpdateCupStats();
+    void UpdateTeamMorale();
+    void PayTicketsToTeams();
+
+    // ---- Presentation (MatchEventTexts.cpp) ------------------------------------------------------
+    // The newest event that is not a substitution; none when there is none.
+    const MatchEvent* GetLastPrintableEvent() const;
+    std::string GetDumpHeader() const override;
+    std::string GetDumpRow() const override;
 
     // ---- Gate -----------------------------------------------------------------------------------
     void ComputeAttendance();

@@ -5,6 +5,7 @@
 #include "ui/ScreenController.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -172,8 +173,24 @@ int Player::GetSelectionWeight(int criteria) const {
 
 // ---- Money ------------------------------------------------------------------------------------
 
+namespace {
+
+// skill^1.4 for every skill a player can have, made once by the same pow: the same numbers, without a pow for
+// every salary and price of the transfer market.
+double SkillPower(int skill) {
+    static const std::array<double, DataManager::PLAYER_SKILL_MAX + 1> powers = [] {
+        std::array<double, DataManager::PLAYER_SKILL_MAX + 1> table{};
+        for (size_t s = 0; s < table.size(); ++s) table[s] = std::pow(static_cast<double>(s), 1.4);
+        return table;
+    }();
+    if (skill >= 0 && skill <= DataManager::PLAYER_SKILL_MAX) return powers[static_cast<size_t>(skill)];
+    return std::pow(static_cast<double>(skill), 1.4);
+}
+
+} // namespace
+
 int64_t Player::GetFairSalary(int skill, int64_t maxSalary) {
-    const double a = (GameProperties::PriceLevel() * std::pow(static_cast<double>(skill), 1.4) + 100.0) / 100.0;
+    const double a = (GameProperties::PriceLevel() * SkillPower(skill) + 100.0) / 100.0;
     // Halves to even: nearbyint in the default rounding mode.
     int64_t salary = static_cast<int64_t>(std::nearbyint(a)) * 100;
     if (salary < DataManager::PLAYER_SALARY_MIN) salary = DataManager::PLAYER_SALARY_MIN;

@@ -156,6 +156,19 @@ public:
     int64_t FairPrice() const;
     bool CanChangeSalary(bool spontaneous) const;
 
+    // Transfers (model/Transfers.cpp). The best offer of other clubs: the bidder asked again, then ten
+    // clubs of the world drawn at random (forTeam, his club, and clubs of human coaches are skipped but use a
+    // draw).
+    void ComputeBestOffer(const zorbalo::Team& forTeam);
+    // Only asks the bidder again, if there is one; the second form with given salary and price.
+    void CheckBestOffer(const zorbalo::Team& forTeam);
+    void CheckBestOffer(const zorbalo::Team& forTeam, int64_t newSalary, int64_t fairPrice);
+    // The highest salary he will demand: 1.2 times his salary and 500 more.
+    int64_t MaxSalaryIncrease() const;
+    // His answer to a proposed salary; his demand goes into newSalaryDemanded either way. Accepted, the
+    // proposal becomes his salary (and locks him).
+    bool AcceptsNewSalary(int64_t newSalaryProposed, int64_t& newSalaryDemanded);
+
     // Season, match and day steps.
     void BeginSeason();
     void EndOfSeason();

@@ -503,23 +503,6 @@ void Team::ResetNumPlayersAccountable() {
     }
 }
 
-// ---- Stand-ins for the transfer work --------------------------------------------------------
-
-SellPlayer Team::CanSellPlayer(const Player& player) const {
-    if (player.SoldToTeam()) return SellPlayer::Sold;
-    if (player.LockedFor() > 0) return SellPlayer::Locked;
-    if (GetTotalAccountablePlayers() < DataManager::PLAYERS_PER_TEAM_MIN + 1) return SellPlayer::MinTotalPlayers;
-    if (player.position != PlayerPosition::Goalkeeper) {
-        if (GetTotalAccountableFieldPlayers() < DataManager::FIELD_PLAYERS_PER_TEAM_MIN + 1)
-            return SellPlayer::MinFieldPlayers;
-    } else if (NumPlayersAccountable(PlayerPosition::Goalkeeper) < DataManager::GOALKEEPERS_PER_TEAM_MIN + 1) {
-        return SellPlayer::MinGoalKeepers;
-    }
-    return SellPlayer::OK;
-}
-
-float Team::PlayerLoss(const Player& /*player*/) const { return 0.0f; }
-
 // ---- After a load -----------------------------------------------------------------------------
 
 void Team::PostLoad() {

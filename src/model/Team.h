@@ -259,9 +259,26 @@ public:
     void ComputeAverageSkill();
     void ChangeMorale(int delta);
     void ChangeSkill(int delta);
+    // The club's own end of a match: first-leg goals, the calendar day's result and the stadium's occupancy,
+    // the players and the coach, the averages, the dismissal flag and the money ratio (TeamPostMatch.cpp).
+    void PostMatch(Match& match, int strikersListIndex);
+
+    // ---- Shoot-outs (MatchCup.cpp) and score texts (MatchEventTexts.cpp) ------------------------------
+    // The takers: a copy of the line-up without an owner, by goal skill (skill x aim) descending; Shooting.
+    void PreparePenaltyShootout();
+    // The taker's kick against the opponent, counted for the club: shoot-out kicks and goals, or an in-match
+    // goal for the taker and the club.
+    MatchEventType ShootPenalty(const Team& opponent, const std::shared_ptr<Player>& penaltyPlayer,
+                                bool inMatchPenalty, int gameTime);
+    // The club's score in a match row: shoot-out goals once a shoot-out started, the first-leg goals small
+    // beside the match goals in a second leg, else the match goals.
+    std::string GetGoalsString(const Match& match, bool isHome, int defaultFontSize) const;
+    Color GetCoachTextColor() const;
+    Color GetGoalTextColor() const;
+    Color GetGoalBackgroundColor() const;
 
     // ==== Match engine: line-up choice, team strength, substitutions and the club's draws =============
-    // (TeamLineUp.cpp, TeamStrength.cpp; the transfer calls of the preparation in TransfersStandIn.cpp.)
+    // (TeamLineUp.cpp, TeamStrength.cpp; the transfer calls of the preparation are with the transfers below.)
     // The day's preparation: the home flag, every squad player unselected, then the player offers alone for a
     // coach present for club management (the club screen prepares the rest), else the computer's day. A
     // failure goes to the crash-report log and leaves the club as far as it got.
@@ -307,12 +324,52 @@ public:
     // One random squad player's form: down for a player on the pitch, up for anyone else.
     void ComputePlayerDeltaSkill();
 
-    // STAND-INS until the transfers work: the calls the preparation makes. They change nothing today.
-    void AutoUpdatePlayerSalaries();
-    void TrySellPlayers();
-    void UpdateDirectSellPrices();
-    void ComputePlayerOffers();
     // ==== End of the match engine section =================================================================
+
+    // ==== Transfers: sales, purchases, offers and salary reviews (Transfers.cpp, TransfersPurchase.cpp) ====
+    // May the club sell the player now: not sold today, not locked, and the sale leaves at least 14
+    // accountable players, 10 of them in the field and one goalkeeper.
+    SellPlayer CanSellPlayer(const Player& player) const;
+    // May the club pay `price` and take one more player (the squad and the players bought today under 50);
+    // the player is not looked at.
+    BuyPlayer CanBuyPlayer(const Player& player, int64_t price) const;
+    // How much the club needs the player with these accountable players per position (single precision).
+    float PlayerNeed(const Player& player,
+                     const std::array<int32_t, NUM_PLAYER_POSITIONS>& accountablePlayers) const;
+    // The need as if the club had already lost him.
+    float PlayerLoss(const Player& player) const;
+    // The club's offer for another club's player; 0 for none. Never negative.
+    int64_t GetOfferForPlayer(const Player& player, int64_t sellPrice, int64_t newSalary,
+                              int64_t fairPrice) const;
+    // The price at which the club lets its own player go at once; 0 when it may not sell him.
+    int64_t PlayerDirectSellPrice(const Player& player, int64_t fairPrice) const;
+    // Every squad player's direct sell price, in squad order.
+    void UpdateDirectSellPrices();
+    // The random search for the squad's best offers once per match day; later calls of the day only ask the
+    // bidders again.
+    void ComputePlayerOffers();
+    // The salary the club pays a player of that skill it buys: its squad's salary per skill point.
+    int64_t AverageSalaryForSkill(int skill) const;
+    // The seller's and the buyer's bookings of a sale; the player moves only at the end of the day.
+    void PlayerSold(Player& player, int64_t price, Team* toTeam);
+    void PlayerBought(Player& player, int64_t price, int64_t newSalary);
+    // A computer club's sale of at most one player.
+    void TrySellPlayers();
+    // A computer club's salary review: at most two changes, and the squad left in descending skill order.
+    void AutoUpdatePlayerSalaries();
+    // The first squad player, in list order, whose salary is too far from his club-adjusted fair salary
+    // gets it.
+    void CheckSalaryChanges();
+    // A purchase by the club's human coach: the question, or the reason it cannot be made, then exactly one
+    // of the two callbacks (both are required).
+    void TryBuyPlayerHuman(const std::shared_ptr<Player>& player, int64_t sellPrice,
+                           std::function<void()> onConfirmed, std::function<void()> onCancelled);
+    // The question's answers: each runs its stored callback and clears both.
+    void BuyPlayerConfirmed();
+    void BuyPlayerCancelled();
+    void ClearBuyActions();
+    const std::shared_ptr<Player>& BuyPlayerSelectedPlayer() const { return buyPlayerSelectedPlayer; }
+    // ==== End of transfers =================================================================================
 
     // Squad bookkeeping, run by the owned squad list and by the constructor.
     void PlayerWasAdded(Player& player);
@@ -325,10 +382,6 @@ public:
     static bool EventHasPlayer(const PlayerTransferEvent& te, const Player& p);
     void ResetNumPlayersAccountable();
 
-    // STAND-IN until the transfer rules are built: the sale verdict (sold, locked, squad minimums).
-    SellPlayer CanSellPlayer(const Player& player) const;
-    // STAND-IN until the transfer rules are built: the need of the club as if it had lost the player; 0.
-    float PlayerLoss(const Player& player) const;
     // ==== Money, stadium, tickets and sponsorship (TeamMoney.cpp) ====================================
     // Every money movement of the club: counted in the season's balance (by the type's category, through
     // single precision) and booked on the account, or, pending, held until the next season begins. A type

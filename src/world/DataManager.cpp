@@ -45,22 +45,6 @@ std::optional<CompetitionType> FirstCompetition(std::span<const CoachEventParame
     return std::nullopt;
 }
 
-// STAND-IN for Team::PlayerSold until the transfer rules are built: one accountable player fewer in his
-// position, the price booked as a sale, and the player marked as sold to the buyer.
-void PlayerSoldStandIn(Team& seller, Player& player, Team& buyer, int64_t price) {
-    seller.ChangeNumPlayersAccountable(player.position, -1);
-    seller.TeamBank()->AddTransaction(price, TransactionType::PlayerSold);
-    player.SetSoldToTeam(&buyer);
-}
-
-// STAND-IN for Team::PlayerBought until the transfer rules are built: one accountable player more in his
-// position, his next salary agreed, and the price booked as a purchase.
-void PlayerBoughtStandIn(Team& buyer, Player& player, int64_t price, int64_t newSalary) {
-    buyer.ChangeNumPlayersAccountable(player.position, +1);
-    player.nextSalary = newSalary;
-    buyer.TeamBank()->AddTransaction(-price, TransactionType::PlayerBought);
-}
-
 } // namespace
 
 DataManager::DataManager()
@@ -272,7 +256,7 @@ void DataManager::AddPlayerTransferEvent(const std::shared_ptr<Player>& player,
                                          int64_t newSalary) {
     properties.playerTransferEventList.Add(
         std::make_shared<PlayerTransferEvent>(player, fromTeam, toTeam, price, properties.currentSeasonNumber,
-                                              player ? player->skill : 0, newSalary));
+                                              newSalary));
 }
 
 void DataManager::PlayerTraded(const std::shared_ptr<Player>& player, const std::shared_ptr<Team>& fromTeam,
@@ -280,8 +264,8 @@ void DataManager::PlayerTraded(const std::shared_ptr<Player>& player, const std:
     if (instance == nullptr) throw std::logic_error("DataManager.PlayerTraded(): no data manager");
     if (!player || !fromTeam || !toTeam)
         throw std::invalid_argument("DataManager.PlayerTraded(): no player or club");
-    PlayerSoldStandIn(*fromTeam, *player, *toTeam, price);
-    PlayerBoughtStandIn(*toTeam, *player, price, newSalary);
+    fromTeam->PlayerSold(*player, price, toTeam.get());
+    toTeam->PlayerBought(*player, price, newSalary);
     instance->AddPlayerTransferEvent(player, fromTeam, toTeam, price, newSalary);
     instance->tradedPlayers->Add(player);
 }

@@ -21,13 +21,18 @@
 
 #include "foundation/Color.h"
 #include "platform/engine/Singleton.h"
+#include "platform/engine/Task.h"
+#include "world/BasicTeamsReader.h"
 #include "world/GameProperties.h"
 #include "world/OrderedDictionary.h"
 #include "world/WorldTypes.h"
 
 namespace zorbalo {
 
+class BooleanObj;
+class Coach;
 class Division;
+class GlobalCalendarEntry;
 class ListOfCoaches;
 class ListOfDivisions;
 class ListOfMatches;
@@ -35,6 +40,8 @@ class ListOfPlayers;
 class ListOfTeams;
 class Player;
 class Team;
+class ZorList;
+enum class FireCoach : int32_t;
 
 namespace platform {
 class AudioSource;
@@ -262,6 +269,67 @@ public:
     // Gives every human coach of the world a GUID and records him.
     void CheckCoachesGuids();
 
+    // ---- New game (DataManagerNewGame.cpp) --------------------------------------------------
+    // The start menu's new game for the nation code: shows the loading overlay, waits one frame, then builds
+    // the world in the next frame (BuildNewGame). The caller starts the task.
+    platform::Task NewGame(std::string leagueNac);
+    // The frame's work of NewGame: the music faded, the world emptied, the economy of a new game, fresh
+    // histories, the nation's clubs with the strongest foreign ones loaded from the club files (or from
+    // files already read), the divisions dealt, the striker lists counted, the overlay hidden.
+    void BuildNewGame(const std::string& leagueNac);
+    void BuildNewGame(const std::string& leagueNac, std::span<const BasicTeamsReader::TeamFile> teamFiles);
+    // Deals allTeams, strongest first, into main divisions of TeamsPerDivision() clubs (at most
+    // numDivisionsMax divisions, the last of them regional when the nation has clubs left or it is short)
+    // and the international division (last, at most 50 foreign clubs; the weakest beyond leave the game).
+    void CreateDivisions();
+    // When the human coaches are confirmed: every division's target skills, initial skills and money; a new
+    // game; the local copy of the online ranking erased.
+    void StartUpNewGame();
+
+    // ---- Day matches and best strikers (DataManagerMatches.cpp) -----------------------------
+    // The day's fixtures of a calendar entry into allMatches: each main division's pairs for a league round,
+    // the drawn pairs still playing for a cup leg.
+    void CreateMatches(const std::shared_ptr<GlobalCalendarEntry>& calEntry);
+    // Striker list 0 is the national cup's, 1 the international cup's, 2 + i the division at index i.
+    static int GetStrikersListIndex(const Division& division);
+    static int GetStrikersListIndex(CompetitionType competition);
+    static CompetitionType GetStrikersListCompetitionType(int index);
+    static std::string GetStrikersListName(int index);
+    // Rebuilds every striker list once a day (or when forced): the first ten scorers with a goal plus anyone
+    // level with the leader, or with onlyTopGoals the leaders only; with setPrizes each listed player's club
+    // is booked the best-striker prize for the next season.
+    static void UpdateStrikers(bool forceUpdate, bool onlyTopGoals, bool setPrizes);
+
+    // ---- Coach dismissal and the substitute search (DataManagerCoachDismiss.cpp, CoachSearch.cpp) -----
+    // What one dismissal pass may take, dialogs included; the clubs it does not reach keep their flag.
+    static constexpr int64_t COACH_DISMISS_PASS_TIME_MAX_MS = 1000;
+    // One pass after a match day: the clubs that played, in a shuffled order, each coach who may be fired
+    // replaced through a chain of invitations, until the time is up. Ends after the last attempt's frame.
+    platform::Task AnalyseCoachDismiss();
+    // A firing attempt with a result holder of its own.
+    platform::Task TryFireCoach(std::shared_ptr<Team> team1,
+                                std::shared_ptr<ListOfCoaches> availableCoachesBasic,
+                                std::vector<FireCoach> flags);
+    // One firing attempt: the search for a chain of substitutes, and when one is agreed the coaches moved
+    // down the chain with their career events and news. The candidates (none: computed here) get the club's
+    // coach appended when he is not among them. coachWasFired is set exactly when the coach was replaced.
+    platform::Task TryFireCoach(std::shared_ptr<Team> team1,
+                                std::shared_ptr<ListOfCoaches> availableCoachesBasic,
+                                std::shared_ptr<BooleanObj> coachWasFired, std::vector<FireCoach> flags);
+    // One level of the search for forTeam from the candidate at startAtIndex: the first candidate the hiring
+    // rules allow and who would come is linked; his own club searches below him; the answers come back up.
+    // coachFound tells whether forTeam got a substitute; coachInvitations keeps the agreed chain only.
+    platform::Task FindSubstituteCoach_New(std::shared_ptr<Team> forTeam,
+                                           std::shared_ptr<ListOfCoaches> availableCoachesBasic,
+                                           int32_t startAtIndex, std::shared_ptr<ZorList> coachInvitations,
+                                           std::shared_ptr<BooleanObj> coachFound,
+                                           std::vector<FireCoach> flags);
+    // Asks coachInvited whether he takes the club: by the computer's rule, or in the invitation dialog for a
+    // coach present on this device; a present coachFired who is replaced is then shown his dismissal.
+    platform::Task CoachAcceptsInvitation(std::shared_ptr<Coach> coachFired,
+                                          std::shared_ptr<Coach> coachInvited, std::shared_ptr<Team> team,
+                                          std::shared_ptr<BooleanObj> accepted);
+
     // ---- Fields -----------------------------------------------------------------------------
     GameProperties properties;
 
@@ -405,6 +473,8 @@ private:
     static constexpr std::string_view VERSION_BUILD_SUFFIX = "1";
 
     static int64_t BestStrikerLeaguePrize(std::span<const CoachEventParameter> parameters);
+    // The club of allTeams the coach leads, as the world holds it; none when he has no club there.
+    std::shared_ptr<Team> ClubOf(const Coach& coach) const;
 
     SetCoachPoints_Form SetCoachPointsForm;
 };

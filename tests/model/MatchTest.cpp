@@ -719,7 +719,9 @@ TEST_F(MatchEngineTest, GoalsPerMatchFollowTheModel) {
         // Five standard errors, and never tighter than a twentieth of a goal.
         EXPECT_NEAR(mean, expected, std::max(0.05, 5.0 * sd / std::sqrt(kMatches)))
             << "strengths " << homeStrength << " and " << awayStrength;
-        if (c.frequency == 0) EXPECT_EQ(sum, 0.0);
+        if (c.frequency == 0) {
+            EXPECT_EQ(sum, 0.0);
+        }
     }
 }
 

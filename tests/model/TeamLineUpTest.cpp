@@ -87,20 +87,22 @@ TEST_F(TeamLineUpTest, TheComputerFillsItsQuotasInPickOrderThenBenchAndUnused) {
          {"D5", "D6", "D7", "M5", "M6", "F4"},
          {},
          "0-4-4-3"},
+        // A club short of money looks for buyers before it picks, which leaves its squad least missed first:
+        // F4, F3, D7, M4, M5, M6, M2, D6, M3, D1, G1 ...
         {"a pool of seven: the first seven squad players, however good the others",
          kSquad,
          7,
-         {"G1", "D1", "D2", "D3", "D4"},
-         {"G2", "G3"},
+         {"M2", "M4", "F3", "D7", "M5", "F4", "M6"},
          {},
-         "1-4-0-0"},
+         {},
+         "0-1-4-2"},
         {"the pool skips the unfit before counting",
-         WithUnfit(kSquad, {"G2", "D2"}),
+         WithUnfit(kSquad, {"F3", "M4"}),
          7,
-         {"G1", "D1", "D3", "D4", "D5", "D6"},
-         {"G3"},
+         {"M2", "M3", "F4", "D6", "D7", "M5", "M6"},
          {},
-         "1-5-0-0"},
+         {},
+         "0-2-4-1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

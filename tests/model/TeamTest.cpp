@@ -304,8 +304,8 @@ TEST_F(TeamTest, RecountingAccountablePlayersFromTheDaysSales) {
     auto p = seller->Players()->Player(0);  // a goalkeeper
     dm->tradedPlayers->Add(p);
     dm->properties.playerTransferEventList.Add(
-        std::make_shared<PlayerTransferEvent>(p, buyer, seller, 10, 1, 50, 100));  // an older sale the other way
-    dm->properties.playerTransferEventList.Add(std::make_shared<PlayerTransferEvent>(p, seller, buyer, 10, 1, 50, 100));
+        std::make_shared<PlayerTransferEvent>(p, buyer, seller, 10, 1, 100));  // an older sale the other way
+    dm->properties.playerTransferEventList.Add(std::make_shared<PlayerTransferEvent>(p, seller, buyer, 10, 1, 100));
     seller->ResetNumPlayersAccountable();
     buyer->ResetNumPlayersAccountable();
     EXPECT_EQ(seller->NumPlayersAccountable(PlayerPosition::Goalkeeper), 1);

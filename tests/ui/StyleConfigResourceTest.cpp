@@ -112,7 +112,7 @@ TEST_F(StyleConfigResourceTest, EveryPictureFontAndColourItNamesIsThere) {
         } else if (EndsWith(key, ".ImageType")) {
             EXPECT_TRUE(ParseImageDrawType(*value)) << key << " = " << *value;
         } else if (EndsWith(key, ".FontSize") || EndsWith(key, ".Width") || EndsWith(key, ".Height") ||
-                   key.starts_with("ZorLayoutStyle.") && !EndsWith(key, "Margin") && !EndsWith(key, "OnGlue")) {
+                   (key.starts_with("ZorLayoutStyle.") && !EndsWith(key, "Margin") && !EndsWith(key, "OnGlue"))) {
             EXPECT_TRUE(style::ParseInt(*value)) << key << " = " << *value;
         }
     }

@@ -1,0 +1,114 @@
+// Speed of a new game and a season start on the largest shipped nation with its 50 foreign clubs (eight clubs
+// per division, the most divisions): building the world from club files already in memory through the
+// confirmation of the coaches, the season start (cups, draws, the calendar and every club's calendar), and
+// the rebuild of every best-striker list over a season's goals.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "foundation/Util.h"
+#include "foundation/ZorbaloOptions.h"
+#include "model/ListOfPlayers.h"
+#include "model/ListOfTeams.h"
+#include "model/Player.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/log/Log.h"
+#include "platform/resources/Resources.h"
+#include "world/BasicTeamsReader.h"
+#include "world/DataManager.h"
+#include "world/GameManager.h"
+#include "world/ListOfDivisions.h"
+
+using namespace zorbalo;
+
+namespace {
+
+struct NewGameWorld {
+    NewGameWorld() {
+        platform::Resources::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path() /
+                                     "resources");
+        platform::Log::SetStderrLevel(platform::LogLevel::Error);
+        platform::Engine::Init({.headless = true});
+        dm = platform::GameObject::Create("DataManager")->AddComponent<DataManager>();
+        // No names file, so that none is applied.
+        DataManager::CHANGEDNAMES_PATH =
+            (std::filesystem::temp_directory_path() / "zorbalo-bench-no-names-file.csv").string();
+        files = BasicTeamsReader::ReadTeamFiles();
+        std::map<std::string, int> clubs;
+        for (const auto& file : files) {
+            const size_t at = file.text.find("\nnac:");
+            if (at != std::string::npos) ++clubs[file.text.substr(at + 5, 3)];
+        }
+        for (const auto& [code, count] : clubs)
+            if (count > clubs[nation]) nation = code;
+        dm->properties.divisionConfigurationIndex = 3;
+        ZorbaloOptions::numDivisionsMax = ZorbaloOptions::NUM_DIVISIONS_MAX;
+    }
+    ~NewGameWorld() { platform::Engine::Shutdown(); }
+
+    void Build() {
+        dm->BuildNewGame(nation, files);
+        dm->StartUpNewGame();
+    }
+
+    DataManager* dm = nullptr;
+    std::vector<BasicTeamsReader::TeamFile> files;
+    std::string nation;
+};
+
+} // namespace
+
+static void BM_NewGameThroughStartUpNewGame(benchmark::State& state) {
+    NewGameWorld world;
+    for (auto _ : state) {
+        world.Build();
+        benchmark::DoNotOptimize(world.dm->allDivisions->Count());
+    }
+    state.counters["clubs"] = world.dm->allTeams->Count();
+    state.counters["divisions"] = world.dm->allDivisions->Count();
+    state.SetLabel(world.nation);
+}
+BENCHMARK(BM_NewGameThroughStartUpNewGame)->Unit(benchmark::kMillisecond);
+
+// The whole season start, the clubs', players', coaches' and divisions' own season hooks included.
+static void BM_BeginSeason(benchmark::State& state) {
+    NewGameWorld world;
+    world.Build();
+    GameManager manager;
+    for (auto _ : state) {
+        manager.BeginSeason();
+        benchmark::DoNotOptimize(world.dm->properties.globalCalendar.Count());
+    }
+    state.counters["calendar"] = world.dm->properties.globalCalendar.Count();
+}
+BENCHMARK(BM_BeginSeason)->Unit(benchmark::kMicrosecond);
+
+// Every list rebuilt (forced) over goals spread as a season leaves them: about one player in four has scored
+// in his league and a few in the cups.
+static void BM_UpdateStrikersEveryList(benchmark::State& state) {
+    NewGameWorld world;
+    world.Build();
+    GameManager().BeginSeason();
+    DataManager& dm = *world.dm;
+    for (const auto& item : *dm.allPlayers) {
+        auto& player = static_cast<Player&>(*item);
+        auto& goals = player.playerSeason.goalsScored;
+        const auto* division = player.Team() ? player.Team()->division : nullptr;
+        if (!division || division->Type() != DivisionType::Main) continue;
+        const int list = DataManager::GetStrikersListIndex(*division);
+        if (Util::GetRandomInt(4) == 0) goals[static_cast<size_t>(list)] = 1 + Util::GetRandomInt(20);
+        if (Util::GetRandomInt(10) == 0) goals[0] = 1 + Util::GetRandomInt(6);
+        if (Util::GetRandomInt(40) == 0) goals[1] = 1 + Util::GetRandomInt(6);
+    }
+    for (auto _ : state) {
+        DataManager::UpdateStrikers(true, false, false);
+        benchmark::DoNotOptimize(dm.strikers.size());
+    }
+    state.counters["lists"] = static_cast<double>(dm.strikers.size());
+    state.counters["players"] = dm.allPlayers->Count();
+}
+BENCHMARK(BM_UpdateStrikersEveryList)->Unit(benchmark::kMicrosecond);
