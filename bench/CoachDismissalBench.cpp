@@ -6,62 +6,38 @@
 // runs.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <map>
+#include "LargestWorld.h"
+
 #include <memory>
-#include <string>
 #include <utility>
 #include <vector>
 
 #include "foundation/Util.h"
-#include "foundation/ZorbaloOptions.h"
 #include "model/Coach.h"
 #include "model/ListOfCoaches.h"
 #include "model/ListOfTeams.h"
 #include "model/Team.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Task.h"
-#include "platform/log/Log.h"
-#include "platform/resources/Resources.h"
-#include "world/BasicTeamsReader.h"
 #include "world/DataManager.h"
+#include "world/Division.h"
 #include "world/ListOfDivisions.h"
 
 using namespace zorbalo;
 
 namespace {
 
-struct DismissalWorld {
+struct DismissalWorld : bench::LargestWorld {
     DismissalWorld() {
-        platform::Resources::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path() /
-                                     "resources");
-        platform::Log::SetStderrLevel(platform::LogLevel::Error);
-        platform::Engine::Init({.headless = true});
-        dm = platform::GameObject::Create("DataManager")->AddComponent<DataManager>();
-        // No names file, so that none is applied.
-        DataManager::CHANGEDNAMES_PATH =
-            (std::filesystem::temp_directory_path() / "zorbalo-bench-no-names-file.csv").string();
-        const std::vector<BasicTeamsReader::TeamFile> files = BasicTeamsReader::ReadTeamFiles();
-        std::map<std::string, int> clubs;
-        for (const auto& file : files) {
-            const size_t at = file.text.find("\nnac:");
-            if (at != std::string::npos) ++clubs[file.text.substr(at + 5, 3)];
-        }
-        std::string nation;
-        for (const auto& [code, count] : clubs)
-            if (count > clubs[nation]) nation = code;
-        dm->properties.divisionConfigurationIndex = 3;
-        ZorbaloOptions::numDivisionsMax = ZorbaloOptions::NUM_DIVISIONS_MAX;
-        dm->BuildNewGame(nation, files);
-        dm->StartUpNewGame();
+        Build();
+        // League places as after a few rounds: the computer coaches' answers to invitations weigh them.
+        for (const auto& item : *dm->allDivisions) static_cast<Division&>(*item).ComputeTeamsLeaguePosition();
         for (const auto& item : *dm->allTeams) {
             auto team = std::static_pointer_cast<Team>(item);
             clubsAndCoaches.emplace_back(team, team->Coach());
         }
         Util::ResetState(20240517);
     }
-    ~DismissalWorld() { platform::Engine::Shutdown(); }
 
     // The state after a match day: every club with its own coach again, flagged, its coach at 10 matches.
     void PutBack() {
@@ -76,7 +52,6 @@ struct DismissalWorld {
         dm->properties.coachEventNews.Clear();
     }
 
-    DataManager* dm = nullptr;
     std::vector<std::pair<std::shared_ptr<Team>, std::shared_ptr<Coach>>> clubsAndCoaches;
 };
 

@@ -4,66 +4,20 @@
 // the rebuild of every best-striker list over a season's goals.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <map>
-#include <string>
-#include <vector>
+#include "LargestWorld.h"
 
 #include "foundation/Util.h"
-#include "foundation/ZorbaloOptions.h"
 #include "model/ListOfPlayers.h"
 #include "model/ListOfTeams.h"
 #include "model/Player.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
-#include "platform/log/Log.h"
-#include "platform/resources/Resources.h"
-#include "world/BasicTeamsReader.h"
 #include "world/DataManager.h"
 #include "world/GameManager.h"
 #include "world/ListOfDivisions.h"
 
 using namespace zorbalo;
 
-namespace {
-
-struct NewGameWorld {
-    NewGameWorld() {
-        platform::Resources::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path() /
-                                     "resources");
-        platform::Log::SetStderrLevel(platform::LogLevel::Error);
-        platform::Engine::Init({.headless = true});
-        dm = platform::GameObject::Create("DataManager")->AddComponent<DataManager>();
-        // No names file, so that none is applied.
-        DataManager::CHANGEDNAMES_PATH =
-            (std::filesystem::temp_directory_path() / "zorbalo-bench-no-names-file.csv").string();
-        files = BasicTeamsReader::ReadTeamFiles();
-        std::map<std::string, int> clubs;
-        for (const auto& file : files) {
-            const size_t at = file.text.find("\nnac:");
-            if (at != std::string::npos) ++clubs[file.text.substr(at + 5, 3)];
-        }
-        for (const auto& [code, count] : clubs)
-            if (count > clubs[nation]) nation = code;
-        dm->properties.divisionConfigurationIndex = 3;
-        ZorbaloOptions::numDivisionsMax = ZorbaloOptions::NUM_DIVISIONS_MAX;
-    }
-    ~NewGameWorld() { platform::Engine::Shutdown(); }
-
-    void Build() {
-        dm->BuildNewGame(nation, files);
-        dm->StartUpNewGame();
-    }
-
-    DataManager* dm = nullptr;
-    std::vector<BasicTeamsReader::TeamFile> files;
-    std::string nation;
-};
-
-} // namespace
-
 static void BM_NewGameThroughStartUpNewGame(benchmark::State& state) {
-    NewGameWorld world;
+    bench::LargestWorld world;
     for (auto _ : state) {
         world.Build();
         benchmark::DoNotOptimize(world.dm->allDivisions->Count());
@@ -76,7 +30,7 @@ BENCHMARK(BM_NewGameThroughStartUpNewGame)->Unit(benchmark::kMillisecond);
 
 // The whole season start, the clubs', players', coaches' and divisions' own season hooks included.
 static void BM_BeginSeason(benchmark::State& state) {
-    NewGameWorld world;
+    bench::LargestWorld world;
     world.Build();
     GameManager manager;
     for (auto _ : state) {
@@ -90,7 +44,7 @@ BENCHMARK(BM_BeginSeason)->Unit(benchmark::kMicrosecond);
 // Every list rebuilt (forced) over goals spread as a season leaves them: about one player in four has scored
 // in his league and a few in the cups.
 static void BM_UpdateStrikersEveryList(benchmark::State& state) {
-    NewGameWorld world;
+    bench::LargestWorld world;
     world.Build();
     GameManager().BeginSeason();
     DataManager& dm = *world.dm;

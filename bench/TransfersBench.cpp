@@ -4,12 +4,11 @@
 // squad offers of a club of 30 players on a fresh match day.
 #include <benchmark/benchmark.h>
 
+#include "LargestWorld.h"
+
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "foundation/ZorbaloOptions.h"
@@ -18,11 +17,6 @@
 #include "model/ListOfTeams.h"
 #include "model/Player.h"
 #include "model/Team.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
-#include "platform/log/Log.h"
-#include "platform/resources/Resources.h"
-#include "world/BasicTeamsReader.h"
 #include "world/DataManager.h"
 #include "world/GameManager.h"
 #include "world/ListOfDivisions.h"
@@ -32,28 +26,9 @@ using namespace zorbalo;
 namespace {
 
 // A new game of the nation with the most club files, eight clubs per division and the most divisions.
-struct TransfersWorld {
+struct TransfersWorld : bench::LargestWorld {
     TransfersWorld() {
-        platform::Resources::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path() /
-                                     "resources");
-        platform::Log::SetStderrLevel(platform::LogLevel::Error);
-        platform::Engine::Init({.headless = true});
-        dm = platform::GameObject::Create("DataManager")->AddComponent<DataManager>();
-        // No names file, so that none is applied.
-        DataManager::CHANGEDNAMES_PATH =
-            (std::filesystem::temp_directory_path() / "zorbalo-bench-no-names-file.csv").string();
-        const auto files = BasicTeamsReader::ReadTeamFiles();
-        std::map<std::string, int> clubs;
-        for (const auto& file : files) {
-            const size_t at = file.text.find("\nnac:");
-            if (at != std::string::npos) ++clubs[file.text.substr(at + 5, 3)];
-        }
-        for (const auto& [code, count] : clubs)
-            if (count > clubs[nation]) nation = code;
-        dm->properties.divisionConfigurationIndex = 3;
-        ZorbaloOptions::numDivisionsMax = ZorbaloOptions::NUM_DIVISIONS_MAX;
-        dm->BuildNewGame(nation, files);
-        dm->StartUpNewGame();
+        Build();
         for (const auto& item : *dm->allTeams) {
             auto& team = static_cast<Team&>(*item);
             team.ComputeAverageSkill();
@@ -62,7 +37,6 @@ struct TransfersWorld {
                 computerClubs.push_back(std::static_pointer_cast<Team>(item));
         }
     }
-    ~TransfersWorld() { platform::Engine::Shutdown(); }
 
     // What happens between two match days as far as transfers go: the sold players move, the clubs' match
     // state is cleared, and every contract runs one match down.
@@ -77,8 +51,6 @@ struct TransfersWorld {
         }
     }
 
-    DataManager* dm = nullptr;
-    std::string nation;
     std::vector<std::shared_ptr<Team>> computerClubs;
 };
 

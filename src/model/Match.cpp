@@ -115,6 +115,7 @@ int Match::GoalsAway() const { return awayTeam ? awayTeam->teamMatch.goals : 0; 
 // ---- The minute -------------------------------------------------------------------------------
 
 void Match::CheckForMatchEvents(int matchMinutes) {
+    minutesPlayed = matchMinutes;
     if (!homeTeam || !awayTeam) {
         platform::Log::Error("Match::CheckForMatchEvents: a match without both clubs");
         return;

@@ -95,6 +95,8 @@ public:
     int64_t attendance = 0;
     int64_t ticketPrice = 0;
     std::vector<MatchEvent> eventList;
+    // The last minute played (CheckForMatchEvents); not saved: a saved game holds no match in play.
+    int minutesPlayed = 0;
 
     int StrikersListIndex() const { return strikersListIndex; }
 
@@ -129,11 +131,11 @@ public:
 
     // ---- Cup ties: extra time, penalties, shoot-outs (MatchCup.cpp) -------------------------------
     // May the match end now? League matches and first legs always; a deciding cup match once it has its
-    // winner. gameTime is the minute the clock has reached: a tie is decided only where play ends (90, 120,
-    // or mustTerminate), never by a check in between.
-    bool CanTerminate(bool mustTerminate, int gameTime);
+    // winner. A tie is decided only where play ends (after minute 90 or 120 has been played, or with
+    // mustTerminate), never by a check in between.
+    bool CanTerminate(bool mustTerminate);
     // Aggregate, away goals, then (shoot-outs off or mustTerminate) the weighted draw; nothing once decided.
-    void CheckCupRoundWinner(bool mustTerminate, int gameTime);
+    void CheckCupRoundWinner(bool mustTerminate);
     // Home or Away, weighted by the clubs' average skill (one draw of the shared generator).
     MatchCupRoundWinner ChooseRandomCupMatchWinner() const;
     // Both clubs' takers and their Shooting status, home first.

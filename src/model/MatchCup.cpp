@@ -18,8 +18,8 @@ namespace zorbalo {
 namespace {
 
 // The moments where play ends: full time and the end of extra time. A tie is never decided in between.
-bool IsEndOfPlay(int gameTime) {
-    return gameTime == 90 || gameTime >= 120;
+bool IsEndOfPlay(int minutesPlayed) {
+    return minutesPlayed == 90 || minutesPlayed >= 120;
 }
 
 // The side's call of the coming shoot-out kick: the newest event, a PenaltyPlayer of that club; else none.
@@ -56,16 +56,16 @@ bool Match::FirstLegPlayed() const {
            awayTeam->teamSeason.goalsFirstLeg[cup] >= 0;
 }
 
-bool Match::CanTerminate(bool mustTerminate, int gameTime) {
+bool Match::CanTerminate(bool mustTerminate) {
     const CompetitionType competition = Competition();
     if (competition == CompetitionType::League) return true;
     if (!IsCupMatch()) return false;
     if (GetMatchType() == MatchType::CupFirstLeg) return true;
-    CheckCupRoundWinner(mustTerminate, gameTime);
+    CheckCupRoundWinner(mustTerminate);
     return matchCupRoundWinner != MatchCupRoundWinner::None;
 }
 
-void Match::CheckCupRoundWinner(bool mustTerminate, int gameTime) {
+void Match::CheckCupRoundWinner(bool mustTerminate) {
     if (matchCupRoundWinner != MatchCupRoundWinner::None) return;
     const CompetitionType competition = Competition();
     const MatchType type = GetMatchType();
@@ -75,7 +75,7 @@ void Match::CheckCupRoundWinner(bool mustTerminate, int gameTime) {
         return;
     }
     // A lead in the middle of play decides nothing: the other side may still score.
-    if (!mustTerminate && !IsEndOfPlay(gameTime)) return;
+    if (!mustTerminate && !IsEndOfPlay(minutesPlayed)) return;
 
     const int homeGoals = homeTeam->teamMatch.goals;
     const int awayGoals = awayTeam->teamMatch.goals;

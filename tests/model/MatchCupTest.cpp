@@ -19,6 +19,12 @@ using testing::CupMatchTest;
 
 constexpr auto kNational = CompetitionType::NationalCup;
 
+// Asks the match as the match-day screen does once the clock has played `minute`.
+bool CanTerminateAt(Match& m, bool mustTerminate, int minute) {
+    m.minutesPlayed = minute;
+    return m.CanTerminate(mustTerminate);
+}
+
 TEST_F(CupMatchTest, LeagueMatchesAndFirstLegsMayAlwaysEndAndAFriendlyNever) {
     struct Case {
         MatchType type;
@@ -32,9 +38,9 @@ TEST_F(CupMatchTest, LeagueMatchesAndFirstLegsMayAlwaysEndAndAFriendlyNever) {
         auto m = Fixture(c.type, c.competition);
         SetScore(*m, 1, 1);
         for (int minute : {30, 90, 120}) {
-            EXPECT_EQ(m->CanTerminate(false, minute), c.canEnd)
+            EXPECT_EQ(CanTerminateAt(*m, false, minute), c.canEnd)
                 << EnumName(c.competition) << " at " << minute;
-            EXPECT_EQ(m->CanTerminate(true, minute), c.canEnd);
+            EXPECT_EQ(CanTerminateAt(*m, true, minute), c.canEnd);
         }
         EXPECT_EQ(m->matchCupRoundWinner, W::None) << "no winner outside a deciding cup match";
     }
@@ -62,7 +68,7 @@ TEST_F(CupMatchTest, AggregateThenAwayGoalsDecideASecondLegAtFullTime) {
         auto m = Fixture(MatchType::CupSecondLeg, kNational, c.what);
         SetFirstLeg(*m, kNational, c.homeFirstLeg, c.awayFirstLeg);
         SetScore(*m, c.home, c.away);
-        EXPECT_EQ(m->CanTerminate(false, 90), c.winner != W::None) << c.what;
+        EXPECT_EQ(CanTerminateAt(*m, false, 90), c.winner != W::None) << c.what;
         EXPECT_EQ(m->matchCupRoundWinner, c.winner) << c.what;
     }
 }
@@ -72,7 +78,7 @@ TEST_F(CupMatchTest, ASecondLegWithoutItsFirstLegIsDecidedAsASingleMatch) {
     auto played = Fixture(MatchType::CupSecondLeg, kNational, "Played");
     SetFirstLeg(*played, kNational, 0, 0);
     SetScore(*played, 1, 1);
-    EXPECT_TRUE(played->CanTerminate(false, 90));
+    EXPECT_TRUE(CanTerminateAt(*played, false, 90));
     EXPECT_EQ(played->matchCupRoundWinner, W::Away);
 
     // The option skipped the first leg (the draw still cleared the goals to 0): a level single match.
@@ -80,10 +86,10 @@ TEST_F(CupMatchTest, ASecondLegWithoutItsFirstLegIsDecidedAsASingleMatch) {
     auto skipped = Fixture(MatchType::CupSecondLeg, kNational, "Skipped");
     SetFirstLeg(*skipped, kNational, 0, 0);
     SetScore(*skipped, 1, 1);
-    EXPECT_FALSE(skipped->CanTerminate(false, 90));
+    EXPECT_FALSE(CanTerminateAt(*skipped, false, 90));
     EXPECT_EQ(skipped->matchCupRoundWinner, W::None);
     SetScore(*skipped, 1, 2);
-    EXPECT_TRUE(skipped->CanTerminate(false, 90));
+    EXPECT_TRUE(CanTerminateAt(*skipped, false, 90));
     EXPECT_EQ(skipped->matchCupRoundWinner, W::Away);
     ZorbaloOptions::playNationalCupFirstLeg = true;
 
@@ -91,7 +97,7 @@ TEST_F(CupMatchTest, ASecondLegWithoutItsFirstLegIsDecidedAsASingleMatch) {
     auto none = Fixture(MatchType::CupSecondLeg, kNational, "None");
     SetFirstLeg(*none, kNational, -1, -1);
     SetScore(*none, 1, 1);
-    EXPECT_FALSE(none->CanTerminate(false, 90));
+    EXPECT_FALSE(CanTerminateAt(*none, false, 90));
     EXPECT_EQ(none->matchCupRoundWinner, W::None);
 }
 
@@ -102,17 +108,17 @@ TEST_F(CupMatchTest, ATieIsNeverDecidedInTheMiddleOfPlay) {
         SetScore(*leading, 3, 0);
         auto level = Fixture(MatchType::CupSingleLeg, kNational, "Level");
         for (int minute : {1, 45, 60, 89, 91, 105, 119}) {
-            EXPECT_FALSE(leading->CanTerminate(false, minute)) << minute;
-            EXPECT_FALSE(level->CanTerminate(false, minute)) << minute;
+            EXPECT_FALSE(CanTerminateAt(*leading, false, minute)) << minute;
+            EXPECT_FALSE(CanTerminateAt(*level, false, minute)) << minute;
         }
         EXPECT_EQ(leading->matchCupRoundWinner, W::None);
         EXPECT_EQ(level->matchCupRoundWinner, W::None);
         // The other side catches up before full time: the tie is still open at 90 with shoot-outs on.
         SetScore(*leading, 3, 3);
-        EXPECT_EQ(leading->CanTerminate(false, 90), !shootouts);
+        EXPECT_EQ(CanTerminateAt(*leading, false, 90), !shootouts);
         // A forced end decides at any minute.
         SetScore(*level, 0, 1);
-        EXPECT_TRUE(level->CanTerminate(true, 60));
+        EXPECT_TRUE(CanTerminateAt(*level, true, 60));
         EXPECT_EQ(level->matchCupRoundWinner, W::Away);
     }
 }
@@ -130,12 +136,13 @@ TEST_F(CupMatchTest, ALevelTieGetsTheWeightedDrawWithoutShootoutsOrWhenItMustEnd
         ZorbaloOptions::penaltiesShootoutEnabled = c.shootouts;
         auto m = Fixture(MatchType::CupSingleLeg, kNational);
         SetScore(*m, 2, 2);
-        EXPECT_EQ(m->CanTerminate(c.mustTerminate, c.minute), c.decided)
+        EXPECT_EQ(CanTerminateAt(*m, c.mustTerminate, c.minute), c.decided)
             << c.shootouts << c.mustTerminate << c.minute;
         // A decided tie stays decided whatever happens afterwards.
         const W first = m->matchCupRoundWinner;
         SetScore(*m, 0, 5);
-        m->CheckCupRoundWinner(true, 120);
+        m->minutesPlayed = 120;
+        m->CheckCupRoundWinner(true);
         if (c.decided) {
             EXPECT_EQ(m->matchCupRoundWinner, first);
         }
@@ -334,7 +341,7 @@ TEST_F(CupMatchTest, ALevelCupDayPlaysExtraTimeThenShootoutsOrTheDraw) {
 
         testing::MatchDayDriver driver(day);
         driver.PlayMinutes(1, 90);
-        driver.EndMatches(false, 90);
+        driver.EndMatches(false);
         if (!c.shootouts) {
             // Without shoot-outs the level tie is drawn for at once: no extra time.
             EXPECT_TRUE(day.Empty());
@@ -345,7 +352,7 @@ TEST_F(CupMatchTest, ALevelCupDayPlaysExtraTimeThenShootoutsOrTheDraw) {
         EXPECT_EQ(day.Get(0), tie);
         EXPECT_EQ(league->homeTeam->teamSeason.points, 1) << "finished: the draw is in the table";
         driver.PlayMinutes(91, 120);
-        driver.EndMatches(!c.alwaysView, 120);
+        driver.EndMatches(!c.alwaysView);
         EXPECT_EQ(day.Empty(), !c.expectShootout);
         if (c.expectShootout) {
             driver.Shootout(120);

@@ -81,8 +81,7 @@ protected:
     }
 };
 
-// ---- Verdicts
-// -----------------------------------------------------------------------------------------------
+// ---- Verdicts ---------------------------------------------------------------------------------------------
 
 TEST_F(TransfersTest, PurchaseVerdictsFollowMoneyThenSquadThenTodaysPurchases) {
     struct Case {
@@ -260,10 +259,9 @@ TEST_F(TransfersTest, DirectSellPricesAreMultiplesOfAThousandAboveAHundredThousa
     EXPECT_EQ(defender->directSellPrice, 0);
     for (const auto& item : *club->Players()) {
         const auto& player = static_cast<const Player&>(*item);
-        if (&player != defender.get())
-            EXPECT_EQ(player.directSellPrice, club->PlayerDirectSellPrice(player, player.FairPrice()))
-                << player.Name();
-        if (&player != defender.get()) EXPECT_GT(player.directSellPrice, 0) << player.Name();
+        if (&player == defender.get()) continue;
+        EXPECT_EQ(player.directSellPrice, club->PlayerDirectSellPrice(player, player.FairPrice())) << player.Name();
+        EXPECT_GT(player.directSellPrice, 0) << player.Name();
     }
 }
 
@@ -284,8 +282,7 @@ TEST_F(TransfersTest, ABoughtPlayerIsPaidTheBuyersSalaryPerSkillPoint) {
     EXPECT_EQ(club->AverageSalaryForSkill(99), DataManager::PLAYER_SALARY_MAX);
 }
 
-// ---- Best offers
-// --------------------------------------------------------------------------------------------
+// ---- Best offers ------------------------------------------------------------------------------------------
 
 TEST_F(TransfersTest, TheBestOfferComesFromTenDrawsOfClubsThatAreNeitherHisNorHuman) {
     auto own = Club("Own", {2, 6, 6, 4}, kRich);
@@ -336,8 +333,7 @@ TEST_F(TransfersTest, TheSquadsOffersAreSearchedOncePerMatchDayAndRefreshedAfter
         << "a new match day";
 }
 
-// ---- Bookings
-// -----------------------------------------------------------------------------------------------
+// ---- Bookings ---------------------------------------------------------------------------------------------
 
 TEST_F(TransfersTest, ASaleIsBookedOnBothClubsWithThePlayerOnTheStatement) {
     auto seller = Club("Seller", {2, 6, 6, 4}, 1000);
@@ -452,8 +448,7 @@ TEST_F(TransfersTest, AClubShortOfMoneySellsItsLeastMissedPlayerAtLeastAtItsPric
     EXPECT_EQ(buyer->GetTotalAccountablePlayers(), 5);
 }
 
-// ---- Salaries
-// -----------------------------------------------------------------------------------------------
+// ---- Salaries ---------------------------------------------------------------------------------------------
 
 TEST_F(TransfersTest, TheSalaryReviewChangesAtMostTwoSalariesAndLeavesTheSquadBySkill) {
     // Skill 50 is worth 12,100 at the starting price level; his salary moves when it is more than 10 percent

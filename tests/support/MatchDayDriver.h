@@ -28,22 +28,22 @@ public:
         const int regularEnd = std::min(90, ZorbaloOptions::matchDuration);
         PlayMinutes(1, regularEnd);
         if (regularEnd < 90) {
-            EndMatches(true, regularEnd);
+            EndMatches(true);
             return;
         }
-        EndMatches(false, 90);
+        EndMatches(false);
         if (matches_.Empty()) return;
         PlayMinutes(91, 120);
         const bool mustTerminate = !matches_.HasCoachPresent(ZorbaloOptions::SimulationFlag::Match) &&
                                    !ZorbaloOptions::penaltiesShootoutAlwaysView;
-        EndMatches(mustTerminate, 120);
+        EndMatches(mustTerminate);
         if (matches_.Empty()) return;
         if (ZorbaloOptions::penaltiesShootoutEnabled) {
             Shootout(120);
             while (!matches_.Empty())
                 matches_.Remove(matches_.Last());
         } else {
-            EndMatches(true, 120);
+            EndMatches(true);
         }
     }
 
@@ -67,10 +67,10 @@ public:
     }
 
     // Asks every match from the last to the first whether it may end and finishes those that may.
-    void EndMatches(bool mustTerminate, int gameTime) {
+    void EndMatches(bool mustTerminate) {
         for (int i = matches_.Count() - 1; i >= 0; --i) {
             const auto m = matches_.Get(i);
-            if (m->CanTerminate(mustTerminate, gameTime)) matches_.Remove(m);
+            if (m->CanTerminate(mustTerminate)) matches_.Remove(m);
         }
     }
 

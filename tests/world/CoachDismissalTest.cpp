@@ -81,7 +81,9 @@ TEST_F(CoachDismissalTest, CoachesAreFiredByMoraleDivisionAndMatchesAndEveryExam
         EXPECT_EQ(coaches[i]->MyTeam() == nullptr, rows[i].fired);
         EXPECT_EQ(CoachDismissalWorld::Events(*coaches[i]),
                   rows[i].fired ? Lines{"Fired " + std::string(rows[i].club)} : Lines{});
-        if (rows[i].fired) EXPECT_EQ(clubs[i]->Coach()->Name().rfind("Free ", 0), 0u);
+        if (rows[i].fired) {
+            EXPECT_EQ(clubs[i]->Coach()->Name().rfind("Free ", 0), 0u);
+        }
     }
     EXPECT_EQ(world->News().size(), 4u);
     EXPECT_EQ(CountLogged(platform::LogLevel::Debug, "*** TryFireCoach() Team:"), 2);
