@@ -104,6 +104,25 @@ std::string FormatInteger(int64_t value, std::string_view format) {
     return value < 0 ? culture.negativeSign + body : body;
 }
 
+// The fixed-point digits of a non-negative finite value with halves rounded away from zero, as the game's
+// texts round them: the exact digits well past the last one shown decide, so 2.5 whole is 3 and 0.125 with two
+// decimals is 0.13, while 1.005 (really 1.00499...) keeps 1.00.
+std::string FixedHalfAwayFromZero(double magnitude, int decimals) {
+    const std::string exact = fmt::format("{:.{}f}", magnitude, decimals + 25);
+    const size_t point = exact.find('.');
+    std::string text = exact.substr(0, decimals > 0 ? point + 1 + static_cast<size_t>(decimals) : point);
+    if (exact[point + 1 + static_cast<size_t>(decimals)] < '5') return text;
+    for (size_t i = text.size(); i-- > 0;) {
+        if (text[i] == '.') continue;
+        if (text[i] != '9') {
+            ++text[i];
+            return text;
+        }
+        text[i] = '0';
+    }
+    return "1" + text;
+}
+
 std::string FormatReal(double value, std::string_view format) {
     const platform::Culture& culture = platform::Culture::Current();
     const NumberFormat f = ParseNumberFormat(format);
@@ -111,7 +130,7 @@ std::string FormatReal(double value, std::string_view format) {
         return fmt::format("{}", value);
     const int decimals = f.style == Style::Digits ? 0 : (f.precision < 0 ? 2 : f.precision);
     // Rounded first, so that a value that rounds to zero shows no minus sign.
-    std::string text = fmt::format("{:.{}f}", std::fabs(value), decimals);
+    std::string text = FixedHalfAwayFromZero(std::fabs(value), decimals);
     const bool negative = value < 0 && text.find_first_not_of("0.") != std::string::npos;
     std::string integral = text.substr(0, text.find('.'));
     const std::string fraction = decimals > 0 ? text.substr(text.find('.') + 1) : std::string();

@@ -4,6 +4,8 @@
 // played on this device answers in the invitation dialog. A refusal cuts the chain from his link down, and he
 // keeps the club so that it does not ask him again.
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
@@ -55,6 +57,12 @@ std::string_view VerdictName(CanHireCoach verdict) {
     return "";
 }
 
+// A skill in the log as a whole number, halves away from zero ("0" format of the log line); a value that
+// rounds to zero shows no minus sign.
+int64_t WholeSkill(double value) {
+    return static_cast<int64_t>(std::round(value));
+}
+
 // Removes the first invitation naming the coach and every invitation after it.
 void CutChainAt(ZorList& coachInvitations, const Coach& coach) {
     for (int i = 0; i < coachInvitations.Count(); ++i) {
@@ -100,11 +108,11 @@ platform::Task DataManager::FindSubstituteCoach_New(std::shared_ptr<Team> forTea
         }
         const Team* club = candidate->MyTeam();
         platform::Log::Debugf(
-            "Coach {} ({}) will not be invited ({}). Skipping.\nTeam skill: {}. My skill: {:.0f}. "
-            "Skill gap: {:.0f}Matches in team: {}",
+            "Coach {} ({}) will not be invited ({}). Skipping.\nTeam skill: {}. My skill: {}. "
+            "Skill gap: {}Matches in team: {}",
             candidate->Name(), club ? club->Name() : std::string("Unemployed"), VerdictName(verdict),
-            forTeam->averageSkill, candidate->MySkill(), forTeam->averageSkill - candidate->MySkill(),
-            candidate->matchesInTeam);
+            forTeam->averageSkill, WholeSkill(candidate->MySkill()),
+            WholeSkill(forTeam->averageSkill - candidate->MySkill()), candidate->matchesInTeam);
     }
 
     if (chosen) {
@@ -120,7 +128,8 @@ platform::Task DataManager::FindSubstituteCoach_New(std::shared_ptr<Team> forTea
             linked = true;
         } else {
             std::shared_ptr<Team> hisClub = ClubOf(*chosen);
-            platform::Log::Debugf("Coach in team: {}", chosen->MyTeam()->Name());
+            // The club object's text form, as every club put into a log line.
+            platform::Log::Debugf("Coach in team: {}", chosen->MyTeam()->GetName());
             std::vector<FireCoach> nextFlags = flags;
             if (chosen->human) {
                 std::erase(nextFlags, FireCoach::AcceptHuman);

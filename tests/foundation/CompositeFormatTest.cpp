@@ -56,6 +56,15 @@ TEST_F(CompositeFormatTest, FormatsItemsByPosition) {
         {"{0:N1}", {1234.56}, "1,234.6"},
         {"{0:N0}", {-0.2}, "0"},
         {"{0:00}", {7.6}, "08"},
+        // Halves round away from zero on the value's exact digits.
+        {"{0:0}", {52.5}, "53"},
+        {"{0:0}", {-2.5}, "-3"},
+        {"{0:N0}", {0.5}, "1"},
+        {"{0:F2}", {0.125}, "0.13"},
+        {"{0:F2}", {1.005}, "1.00"},
+        {"{0:N1}", {999.95}, "1,000.0"},
+        {"{0:N1}", {9999.75}, "9,999.8"},
+        {"{0:F0}", {99.5}, "100"},
         // A format the value does not take, or one the texts never use, gives the plain text.
         {"{0:D2}", {2.5}, "2.5"},
         {"{0:X4}", {255}, "255"},

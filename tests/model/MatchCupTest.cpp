@@ -374,6 +374,39 @@ TEST_F(CupMatchTest, ALevelCupDayPlaysExtraTimeThenShootoutsOrTheDraw) {
     }
 }
 
+// The whole clock through the driver: a short match ends every tie at its last minute (the lead through, the
+// level one by the draw); at full length a level tie plays extra time and goes to a shoot-out only with a
+// coach present, else the draw decides it at 120.
+TEST_F(CupMatchTest, TheDriversClockEndsOpenTiesByTheDrawOrAShootout) {
+    ZorbaloOptions::goalFrequency = 0;
+    struct Case {
+        int duration;
+        bool presentCoach;
+        int lastMinute;
+        bool shootout;
+    };
+    for (const Case c : {Case{60, false, 60, false}, Case{60, true, 60, false}, Case{90, false, 120, false},
+                         Case{90, true, 120, true}}) {
+        ZorbaloOptions::matchDuration = c.duration;
+        const std::string name = std::to_string(c.duration) + (c.presentCoach ? "P" : "");
+        auto leading = Fixture(MatchType::CupSingleLeg, kNational, "Lead" + name);
+        SetScore(*leading, 1, 0);
+        auto level = Fixture(MatchType::CupSingleLeg, kNational, "Level" + name);
+        if (c.presentCoach) GiveCoach(*level->awayTeam, true);
+        ListOfMatches day;
+        day.Add(leading);
+        day.Add(level);
+        testing::MatchDayDriver(day).Play();
+        EXPECT_TRUE(day.Empty()) << name;
+        EXPECT_EQ(leading->matchCupRoundWinner, W::Home) << name;
+        EXPECT_EQ(leading->minutesPlayed, c.duration < 90 ? c.duration : 90) << name;
+        EXPECT_NE(level->matchCupRoundWinner, W::None) << name;
+        EXPECT_EQ(level->minutesPlayed, c.lastMinute) << name;
+        EXPECT_EQ(level->homeTeam->teamMatch.penaltiesShot > 0, c.shootout) << name;
+        EXPECT_EQ(level->homeTeam->teamMatch.goals + level->awayTeam->teamMatch.goals, 0) << name;
+    }
+}
+
 // Many seeded shoot-outs: each ends, by the catch-up rule within five kicks or in sudden death after equal
 // kicks, with the winner the side with more shoot-out goals and the match score untouched.
 TEST_F(CupMatchTest, SeededShootoutsEndEarlyOrInSuddenDeath) {

@@ -120,6 +120,8 @@ TEST_F(CoachDismissalTest, AChainOfTwoInvitationsMovesTheInvitedCoachAndHiresFor
     EXPECT_EQ(CoachDismissalWorld::Events(*coachB), Lines{"Invited A"});
     EXPECT_EQ(CoachDismissalWorld::Events(*u), Lines{"Hired B"});
     EXPECT_EQ(world->News(), (Lines{"Fired A coach@A", "Invited B coach A<-B", "Hired u@B"}));
+    // His club goes into the log line by its text form.
+    EXPECT_EQ(CountLogged(platform::LogLevel::Debug, "Coach in team: Team"), 1);
 }
 
 TEST_F(CoachDismissalTest, AChainOfThreeInvitationsIsAppliedInChainOrder) {
@@ -183,6 +185,24 @@ TEST_F(CoachDismissalTest, AnAttemptWithoutAChainLeavesTheCoachAndReportsNotFire
     EXPECT_TRUE(world->News().empty());
     EXPECT_EQ(CountLogged(platform::LogLevel::Debug, "FindSubstituteCoach_New() END forTeam=A. Found=False"),
               1);
+}
+
+TEST_F(CoachDismissalTest, ACandidatePassedOverIsLoggedWithHisSkillsRoundedHalvesAwayFromZero) {
+    auto a = world->Club("A", 1, 8, 30, 10);
+    // First in the first division: the eighth place is no offer for him.
+    world->Club("B", 1, 1, 80, 10, 52.5);
+    world->Unemployed("u", 10.5);
+    EXPECT_FALSE(Fire(a, {}));
+    const char* lines[] = {
+        "Coach B coach (B) will not be invited (OK). Skipping.\nTeam skill: 50. My skill: 53. Skill gap: "
+        "-3Matches in team: 10",
+        "Coach u (Unemployed) will not be invited (MySkillTooLow). Skipping.\nTeam skill: 50. My skill: 11. "
+        "Skill gap: 40Matches in team: 0",
+        "Coach A coach (A) will not be invited (TryingToFire). Skipping.\nTeam skill: 50. My skill: 50. Skill "
+        "gap: 0Matches in team: 10",
+    };
+    for (const char* line : lines)
+        EXPECT_EQ(CountLogged(platform::LogLevel::Debug, line), 1) << line;
 }
 
 TEST_F(CoachDismissalTest, AHumanCoachIsFiredAtTheSeasonsEndOrResignsWithHisOwnEventAndNews) {
