@@ -50,11 +50,11 @@ int32_t TruncateToInt32(float value) {
     return static_cast<int32_t>(value);
 }
 
-// One uniform draw below the list's count, taken even when the list is empty (then there is no element),
-// so that every try of a search uses exactly one draw. The list keeps the element alive.
-template <class Element, class List> Element* DrawFrom(const List& list) {
-    const int index = Util::GetRandomInt(list.Count());
-    return list.Empty() ? nullptr : static_cast<Element*>(list[index].get());
+// The list's uniform pick (ZorList::GetRandomItem): no element, and no draw, for an empty list. The element
+// is not copied out (the searches draw hundreds of times a day); the list keeps it alive.
+template <class Element, class List> Element* PickFrom(const List& list) {
+    if (list.Empty()) return nullptr;
+    return static_cast<Element*>(list[Util::GetRandomInt(list.Count())].get());
 }
 
 // The square root of the behaviour's number, taken in double precision and narrowed; the six behaviours are
@@ -261,8 +261,9 @@ void Team::TrySellPlayers() {
         zorbalo::Team* buyer = nullptr;
         // The tries are shared by the whole squad.
         while (tries > 0) {
-            const Division* division = DrawFrom<Division>(*dm->allDivisions);
-            zorbalo::Team* club = division ? DrawFrom<zorbalo::Team>(division->teams) : nullptr;
+            // An empty division gives no club, and no club draw.
+            const Division* division = PickFrom<Division>(*dm->allDivisions);
+            zorbalo::Team* club = division ? PickFrom<zorbalo::Team>(division->teams) : nullptr;
             --tries;
             if (!club || club == this || HasCoachPresentForTeamManagement(*club) ||
                 club->CanBuyPlayer(*player, fairPrice) != BuyPlayer::OK)
@@ -316,7 +317,7 @@ void Player::ComputeBestOffer(const zorbalo::Team& forTeam) {
     const DataManager* dm = DataManager::instance;
     if (!dm || !dm->allTeams) return;
     for (int i = 0; i < kOfferDraws; ++i) {
-        zorbalo::Team* club = DrawFrom<zorbalo::Team>(*dm->allTeams);
+        zorbalo::Team* club = PickFrom<zorbalo::Team>(*dm->allTeams);
         if (!club || club == &forTeam || HasHumanCoach(*club)) continue;
         const int64_t offer = club->GetOfferForPlayer(*this, 0, fairSalary, fairPrice);
         if (offer > bestOfferValue) {

@@ -402,10 +402,6 @@ TEST_F(TransfersTest, TheBuyerSearchUsesATryForEveryDrawItCannotUse) {
     };
     const std::vector<Case> cases = {
         {"the selling club alone", [this](auto seller) { DivisionsOf({{seller}}); }},
-        {"and an empty international division",
-         [this](auto seller) {
-             DivisionsOf({{seller}, {}});
-         }},
         {"and a human coach's club",
          [this](auto seller) {
              DivisionsOf({{seller, Club("Human", {3, 6, 8, 8}, kRich, true)}});
@@ -424,6 +420,26 @@ TEST_F(TransfersTest, TheBuyerSearchUsesATryForEveryDrawItCannotUse) {
         EXPECT_EQ(DrawsTaken([&] { seller->TrySellPlayers(); }), 20);
         EXPECT_EQ(dm->tradedPlayers->Count(), 0);
     }
+
+    // An empty division is a try without a club: the uniform pick of an empty list takes no draw.
+    dm->tradedPlayers->Clear();
+    auto seller = Club("Seller", {2, 6, 6, 4}, 0);
+    DivisionsOf({{seller}, {}});
+    Util::SeedRandom(4242); // the seed DrawsTaken starts from
+    int expected = 0;
+    int emptyTries = 0;
+    for (int t = 0; t < 10; ++t) {
+        ++expected; // the division
+        if (Util::GetRandomInt(2) == 0) {
+            ++expected; // a club of the division with the seller
+            Util::GetRandomInt(1);
+        } else {
+            ++emptyTries;
+        }
+    }
+    ASSERT_GT(emptyTries, 0) << "with this seed some try lands on the empty division";
+    EXPECT_EQ(DrawsTaken([&] { seller->TrySellPlayers(); }), expected);
+    EXPECT_EQ(dm->tradedPlayers->Count(), 0);
 }
 
 TEST_F(TransfersTest, AClubShortOfMoneySellsItsLeastMissedPlayerAtLeastAtItsPrice) {
