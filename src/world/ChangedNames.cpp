@@ -23,6 +23,7 @@
 #include "model/Team.h"
 #include "platform/log/Log.h"
 #include "platform/storage/DataFolder.h"
+#include "ui/ScreenController.h"
 #include "world/DataManager.h"
 #include "world/PlainTextFields.h"
 #include "world/WorldLists.h"
@@ -205,13 +206,19 @@ bool ChangedNames::LoadChangedNames(const WorldLists& world, std::string_view fi
 
     platform::Log::Errorf("Names file {}: {} at line {}", path.string(), EnumName(result.status),
                           result.lineNumber);
-    const std::string statusText =
-        LanguageController::Translate("FILESTATUS_" + UpperEnumName(result.status), result.offendingText);
+    // "FILESTATUS_ERROR" is the message around the status text, so a row that cannot be read has a key of its
+    // own.
+    const std::string statusKey = result.status == FileStatus::Error
+                                      ? std::string("FILESTATUS_READERROR")
+                                      : "FILESTATUS_" + UpperEnumName(result.status);
+    const std::string statusText = LanguageController::Translate(statusKey, result.offendingText);
     const std::string fileLabel = fileCode ? *fileCode : Text::AsciiUpper(path.stem().string());
     const std::string message = LanguageController::Translate("FILESTATUS_ERROR", fileLabel, statusText,
                                                               std::to_string(result.lineNumber));
     if (showInformation)
         showInformation(message);
+    else if (ScreenController::instance)
+        ScreenController::instance->ShowInfoPopUp(message, {});
     else
         platform::Log::Warningf("Information: {}", message);
     return false;

@@ -45,8 +45,9 @@ public:
         std::string errorMessage;
     };
 
-    // STAND-IN until the screen controller exists: its information pop-up. Unset (headless), the text goes
-    // to the log as a warning.
+    // Where the information pop-up's text goes when set (the tests' headless sink). Unset, the screen
+    // controller shows it in its information pop-up; without a controller the text goes to the log as a
+    // warning.
     static inline std::function<void(const std::string& text)> showInformation;
 
     ChangedNames() = delete;

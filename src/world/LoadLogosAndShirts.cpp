@@ -8,6 +8,7 @@
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/Sprite.h"
+#include "ui/ScreenController.h"
 
 namespace zorbalo {
 
@@ -28,7 +29,10 @@ platform::Task LoadLogosAndShirts::PrepareAfterDelay() {
 }
 
 void LoadLogosAndShirts::PrepareLoadEverything() {
-    if (showLoadingView) showLoadingView();
+    if (showLoadingView)
+        showLoadingView();
+    else if (ScreenController::instance)
+        ScreenController::instance->ShowLoadingView();
     StartCoroutine(LoadAfterDelay(), "LoadLogosAndShirts.LoadEverything");
 }
 
@@ -41,7 +45,10 @@ platform::Task LoadLogosAndShirts::LoadAfterDelay() {
 void LoadLogosAndShirts::LoadEverything() {
     LoadLogos();
     LoadShirts();
-    if (hideLoadingView) hideLoadingView();
+    if (hideLoadingView)
+        hideLoadingView();
+    else if (ScreenController::instance)
+        ScreenController::instance->HideLoadingView();
 }
 
 void LoadLogosAndShirts::LoadLogos() {

@@ -36,7 +36,8 @@ public:
     // The newest catalogue; cleared when that one is destroyed.
     static inline LoadLogosAndShirts* instance = nullptr;
 
-    // STAND-IN until the screen controller exists: its loading overlay's show and hide. Unset, nothing shows.
+    // When set (tests), they take the place of the screen controller's loading overlay around the loading;
+    // unset, the controller's overlay shows and hides, when there is a controller.
     static inline std::function<void()> showLoadingView;
     static inline std::function<void()> hideLoadingView;
 

@@ -171,7 +171,8 @@ TEST_F(ChangedNamesTest, AMissingFileIsASuccessAndAWrongOneExplainsItselfInAPopU
     auto* language = platform::GameObject::Create("Language")->AddComponent<LanguageController>();
     language->translationText =
         "KEY;EN\nFILESTATUS_ERROR;{0} / {1} / line {2}\n"
-        "FILESTATUS_WRONGVERSION;version {0} unknown\nFILESTATUS_WRONGFILEHEADER;no header\n";
+        "FILESTATUS_WRONGVERSION;version {0} unknown\nFILESTATUS_WRONGFILEHEADER;no header\n"
+        "FILESTATUS_READERROR;unreadable row\n";
     LanguageController::activeLanguage = "EN";
     language->Fill_Translation();
 
@@ -192,6 +193,11 @@ TEST_F(ChangedNamesTest, AMissingFileIsASuccessAndAWrongOneExplainsItselfInAPopU
     EXPECT_FALSE(ChangedNames::LoadChangedNames(World(), NamesFilePath().string(), std::nullopt));
     EXPECT_EQ(popUps.back(), "CHANGEDNAMES / no header / line 2");
     EXPECT_TRUE(NothingRenamed());
+
+    // A row that cannot be read is told apart from the message around it.
+    WriteNamesFile(std::string(HEADER) + "Team;x1;Club 1;New\n");
+    EXPECT_FALSE(ChangedNames::LoadChangedNames(World(), NamesFilePath().string(), std::nullopt));
+    EXPECT_EQ(popUps.back(), "CHANGEDNAMES / unreadable row / line 7");
 }
 
 TEST_F(ChangedNamesTest, TheRowsTheClubsWriteComeBackOnTheNextLoad) {
