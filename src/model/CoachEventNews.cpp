@@ -6,7 +6,7 @@
 #include <vector>
 
 #include <fmt/format.h>
-#include <unicode/locid.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 #include "foundation/LanguageController.h"
@@ -29,13 +29,17 @@ namespace {
 
 constexpr int kSaveFields = 6;
 
-// Upper case by the root locale's rules, whatever the culture: the rows show club names and labels in
-// capitals the same way in every language.
+// Upper case of the invariant culture, whatever the language: each character by its own simple mapping, so
+// the rows show club names and labels in capitals the same way in every language and a text never changes
+// length ("Rot-Weiß" gives "ROT-WEIß", not "ROT-WEISS").
 std::string ToUpperInvariant(std::string_view text) {
+    const icu::UnicodeString source =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    icu::UnicodeString upper;
+    for (int32_t i = 0; i < source.length(); i = source.moveIndex32(i, 1))
+        upper.append(u_toupper(source.char32At(i)));
     std::string out;
-    icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())))
-        .toUpper(icu::Locale::getRoot())
-        .toUTF8String(out);
+    upper.toUTF8String(out);
     return out;
 }
 

@@ -180,14 +180,14 @@ TEST_F(CoachNewsRowTest, AnInvitationShowsBothClubsAndNoAction) {
     auto first = NewDivision(1);
     auto second = NewDivision(2);
     auto inviting = ClubIn("Inviting", *first, "255,255,255", "0,0,0");
-    auto leaving = ClubIn("Leaving", *second, "255,255,255", "0,0,0");
+    auto leaving = ClubIn("Rot-Weiß Süd", *second, "255,255,255", "0,0,0");
     auto coach = std::make_shared<Coach>("Wanted", 1, 50);
     const News news(nullptr, inviting, coach, leaving, nullptr, false);
     news.FillNewsPrefab(row, 1);
     EXPECT_EQ(TextAt("Coach/Text"), "Wanted");
     EXPECT_EQ(TextAt("Panel1/TeamName"), "INVITING");
     EXPECT_TRUE(Shown("Panel2"));
-    EXPECT_EQ(TextAt("Panel2/TeamName"), "LEAVING");
+    EXPECT_EQ(TextAt("Panel2/TeamName"), "ROT-WEIß SÜD") << "each letter by itself: ß has no capital of its own";
     EXPECT_EQ(TextAt("Panel2/TeamDivision"), "Division 2");
     EXPECT_EQ(Util::GetGameObjectImage(row, "ImgAction")->sprite, screens->coachInvitedIcon);
     EXPECT_FALSE(Shown("TxtAction"));
