@@ -311,6 +311,10 @@ int Team::GlobalEquivalentPosition() const {
     return static_cast<int>(value);
 }
 
+int Team::GlobalEquivalentSkill() const {
+    return division ? division->GetTargetSkillForPosition(teamSeason.leaguePosition) : 0;
+}
+
 // ---- Names file -------------------------------------------------------------------------------
 
 void Team::WriteChangedNames(std::ostream& out) const {

@@ -239,6 +239,8 @@ public:
     // Queries.
     int GetSelectionWeight(int criteria) const override;
     int GlobalEquivalentPosition() const;
+    // The division's target skill for the club's league position; 0 for a club without a division.
+    int GlobalEquivalentSkill() const;
     // The class name: a club has no text form of its own.
     std::string GetName() const override { return "Team"; }
 

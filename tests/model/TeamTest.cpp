@@ -479,6 +479,16 @@ TEST_F(TeamCalendarTest, TheLeagueCalendarPairsOddSlotsAtHome) {
     EXPECT_EQ(opponent, nullptr);
 }
 
+TEST_F(TeamCalendarTest, GlobalEquivalentPositionAndSkill) {
+    dm->properties.divisionConfigurationIndex = 3;  // 8 clubs per division
+    division->ComputeTargetSkills();
+    auto club = Club(0);
+    club->teamSeason.leaguePosition = 3;
+    EXPECT_EQ(club->GlobalEquivalentPosition(), 11) << "3 x 1.3 + 8 x 1 = 11.9, truncated";
+    EXPECT_EQ(club->GlobalEquivalentSkill(), division->GetTargetSkillForPosition(3));
+    EXPECT_NE(club->GlobalEquivalentSkill(), division->GetTargetSkillForPosition(1));
+}
+
 TEST_F(TeamCalendarTest, RegionalAndForeignClubsHaveNoLeagueDays) {
     Division regional(0, DivisionType::Regional);
     Club(0)->division = &regional;
