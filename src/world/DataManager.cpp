@@ -10,7 +10,7 @@
 
 #include <fmt/format.h>
 
-#include "foundation/DataManagerOptionsStandIn.h"
+#include "foundation/DataManagerOptions.h"
 #include "foundation/LanguageController.h"
 #include "foundation/StartUpStandIn.h"
 #include "model/ListOfCoaches.h"
@@ -30,13 +30,18 @@
 
 namespace zorbalo {
 
+// The fixture table is sized by the game's constants.
+static_assert(Calendars::NUM_CONFIGURATIONS == DataManager::NUM_DIVISION_CONFIGURATIONS);
+static_assert(Calendars::SLOTS_MAX == DataManager::TEAMS_PER_DIVISION_MAX);
+static_assert(Calendars::ROUNDS_MAX == DataManager::NUM_LEAGUE_ROUNDS_MAX);
+
 namespace {
 
 constexpr std::string_view kProductName = "Zorbalo";
 
+// A division named by a parameter, whether the parameter owns it or not.
 const Division* AsDivision(const CoachEventParameter& parameter) {
-    const auto* object = std::get_if<const ZorObject*>(&parameter);
-    return object != nullptr ? dynamic_cast<const Division*>(*object) : nullptr;
+    return dynamic_cast<const Division*>(ParameterObject(parameter));
 }
 
 std::optional<CompetitionType> FirstCompetition(std::span<const CoachEventParameter> parameters) {
@@ -53,8 +58,8 @@ DataManager::DataManager()
       allPlayers(std::make_shared<ListOfPlayers>()), tradedPlayers(std::make_shared<ListOfPlayers>()),
       allCoaches(std::make_shared<ListOfCoaches>()), allDivisions(std::make_shared<ListOfDivisions>()),
       allMatches(std::make_shared<ListOfMatches>()), recordedMatches(std::make_shared<ListOfMatches>()),
-      matchEventAudioNotification(DataManagerOptionsStandIn::matchEventAudioNotification),
-      matchEventSound(DataManagerOptionsStandIn::matchEventSound) {}
+      matchEventAudioNotification(DataManagerOptions::matchEventAudioNotification),
+      matchEventSound(DataManagerOptions::matchEventSound) {}
 
 DataManager::~DataManager() = default;
 
@@ -62,14 +67,14 @@ void DataManager::Awake() {
     if (!StartUpOnCreate()) return;
     // Saving the options screen gives every club its history lengths at once (allListsMaxSize may have
     // changed).
-    DataManagerOptionsStandIn::applyHistoryDataLength = [this] {
+    DataManagerOptions::applyHistoryDataLength = [this] {
         for (int i = 0; i < allTeams->Count(); ++i)
             allTeams->Get(i)->SetHistoryDataLength();
     };
 }
 
 void DataManager::OnDestroy() {
-    if (instance == this) DataManagerOptionsStandIn::applyHistoryDataLength = nullptr;
+    if (instance == this) DataManagerOptions::applyHistoryDataLength = nullptr;
     Singleton::OnDestroy();
 }
 

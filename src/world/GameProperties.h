@@ -4,7 +4,7 @@
 // the season loop advances it and the saved game writes it field by field.
 //
 // The price level, the inflation and the division counts belong to the process rather than to one game: they
-// start at 50, 0 and zeros, are replaced by a loaded game's values and carry over into a new game.
+// start at 50, 0 and zeros and are replaced by a loaded game's values; a new game sets them to a new game's.
 #pragma once
 
 #include <array>

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "WorldFixture.h"
-#include "foundation/DataManagerOptionsStandIn.h"
+#include "foundation/DataManagerOptions.h"
 #include "model/ListOfCoaches.h"
 #include "model/ListOfMatches.h"
 #include "model/ListOfPlayers.h"
@@ -67,24 +67,27 @@ TEST_F(DataManagerTest, SavingTheOptionsResizesTheHistoriesOfEveryClub) {
     DataManager* manager = MakeDataManager();
     auto club = MakeTeam("Vila Nova");
     manager->allTeams->Add(club);
-    ASSERT_TRUE(DataManagerOptionsStandIn::applyHistoryDataLength);
+    ASSERT_TRUE(DataManagerOptions::applyHistoryDataLength);
 
     ZorbaloOptions::allListsMaxSize = true;
-    DataManagerOptionsStandIn::applyHistoryDataLength();
+    DataManagerOptions::applyHistoryDataLength();
     EXPECT_EQ(club->TeamBank()->transactions->MaxLength(), DataManager::TRANSACTIONS_LENGTH_HUMAN_MAX);
     ZorbaloOptions::allListsMaxSize = false;
-    DataManagerOptionsStandIn::applyHistoryDataLength();
+    DataManagerOptions::applyHistoryDataLength();
     EXPECT_EQ(club->TeamBank()->transactions->MaxLength(), DataManager::TRANSACTIONS_LENGTH_COMPUTER_MAX);
 
     GameObject::Destroy(manager->gameObject());
     platform::Engine::RunFrame();
     EXPECT_EQ(DataManager::instance, nullptr);
-    EXPECT_FALSE(DataManagerOptionsStandIn::applyHistoryDataLength);
+    EXPECT_FALSE(DataManagerOptions::applyHistoryDataLength);
 }
 
 TEST_F(DataManagerTest, PrizeMoneyOfCareerEvents) {
     const Division first(1, DivisionType::Main), second(2, DivisionType::Main), third(3, DivisionType::Main),
         seventh(7, DivisionType::Main), regional(8, DivisionType::Regional);
+    // A parameter may also own the division it names.
+    const std::shared_ptr<const ZorObject> ownedSeventh =
+        std::make_shared<const Division>(7, DivisionType::Main);
     struct Case {
         const char* what;
         CoachEventType type;
@@ -109,6 +112,10 @@ TEST_F(DataManagerTest, PrizeMoneyOfCareerEvents) {
         {"striker division 3", CoachEventType::BestStriker, {CompetitionType::League, &third}, 1000000},
         // 428,571 to the thousand.
         {"striker division 7", CoachEventType::BestStriker, {CompetitionType::League, &seventh}, 429000},
+        {"striker division 7, owned",
+         CoachEventType::BestStriker,
+         {CompetitionType::League, ownedSeventh},
+         429000},
         // A number after the division sets the divisor: 187,500 and 62,500 go to the even thousand.
         {"quotient 187,500",
          CoachEventType::BestStriker,
@@ -139,6 +146,7 @@ TEST_F(DataManagerTest, PrizeMoneyOfCareerEvents) {
 TEST_F(DataManagerTest, RankingPointsOfCareerEventsScaleWithTheDivisionSize) {
     DataManager* manager = MakeDataManager();
     const Division main(2, DivisionType::Main), regional(6, DivisionType::Regional);
+    const std::shared_ptr<const ZorObject> ownedMain = std::make_shared<const Division>(2, DivisionType::Main);
     struct Case {
         int clubs;
         CoachEventType type;
@@ -168,6 +176,7 @@ TEST_F(DataManagerTest, RankingPointsOfCareerEventsScaleWithTheDivisionSize) {
         {8, CoachEventType::Hired, {}, 0},
         {8, CoachEventType::DivisionUp, {DivisionType::Main}, 10},
         {8, CoachEventType::DivisionUp, {&main}, 10},
+        {8, CoachEventType::DivisionUp, {ownedMain}, 10},
         {8, CoachEventType::DivisionUp, {DivisionType::Regional}, 0},
         {8, CoachEventType::DivisionUp, {&regional}, 0},
         {8, CoachEventType::DivisionUp, {}, 0},
