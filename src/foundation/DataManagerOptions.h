@@ -1,13 +1,13 @@
-// Stand-in for the options that belong to the data manager, which does not exist yet: its match-event sound
-// switches and the step that resizes every club's history lists when the options screen is saved. The
-// options table reads and writes these fields; they move into the data manager when it is built.
+// The data manager's own options: its match-event sound switches and the step that resizes every club's
+// history lists when the options screen is saved. They live below the world so that the options table can
+// read and write them; the data manager refers to these fields and sets the resize step.
 #pragma once
 
 #include <functional>
 
 namespace zorbalo {
 
-struct DataManagerOptionsStandIn {
+struct DataManagerOptions {
     // While matchEventSound is off, every match event sounds one general notice.
     static inline bool matchEventAudioNotification = true;
     // Goals and injuries sound their own sounds, other events none.

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "foundation/DataManagerOptionsStandIn.h"
+#include "foundation/DataManagerOptions.h"
 #include "foundation/LanguageController.h"
 #include "foundation/Util.h"
 #include "foundation/SoundManager.h"
@@ -166,9 +166,9 @@ void ManageSoundOptions(Walk& walk) {
         if (enabled != sound->SoundEnabled()) sound->SoundEnabled(enabled);
     }
     walk.Bool("matchEventAudioNotification", "ID:OPTIONS_MATCH_EVENT_AUDIO_NOTIFICATION",
-              DataManagerOptionsStandIn::matchEventAudioNotification,
+              DataManagerOptions::matchEventAudioNotification,
               ZorbaloOptions::MATCH_EVENTS_AUDIO_NOTIFICATIONS_DEFAULT, kBoolRow);
-    walk.Bool("matchEventSound", "ID:OPTIONS_MATCH_EVENT_SOUND", DataManagerOptionsStandIn::matchEventSound,
+    walk.Bool("matchEventSound", "ID:OPTIONS_MATCH_EVENT_SOUND", DataManagerOptions::matchEventSound,
               ZorbaloOptions::MATCH_EVENTS_SOUNDS_DEFAULT, kBoolRow);
     if (!haveSound) return;
     int effects = sound->VolumeSound();
@@ -429,7 +429,7 @@ void ZorbaloOptions::ManageOptions(Util::ManageOption mode, ListOfParameters* li
 
 void ZorbaloOptions::ParametersSaved(ListOfParameters& parametersList) {
     ManageOptions(Mode::ReadParameter, &parametersList);
-    if (DataManagerOptionsStandIn::applyHistoryDataLength) DataManagerOptionsStandIn::applyHistoryDataLength();
+    if (DataManagerOptions::applyHistoryDataLength) DataManagerOptions::applyHistoryDataLength();
     SaveOptions();
 }
 
@@ -502,8 +502,8 @@ void ZorbaloOptions::ResetToStartValues() {
     zorbaloServer = ZORBALO_SERVER_DEFAULT;
     mainMenuInfoTextCaption.reset();
     mainMenuInfoTextLink.reset();
-    DataManagerOptionsStandIn::matchEventAudioNotification = MATCH_EVENTS_AUDIO_NOTIFICATIONS_DEFAULT;
-    DataManagerOptionsStandIn::matchEventSound = MATCH_EVENTS_SOUNDS_DEFAULT;
+    DataManagerOptions::matchEventAudioNotification = MATCH_EVENTS_AUDIO_NOTIFICATIONS_DEFAULT;
+    DataManagerOptions::matchEventSound = MATCH_EVENTS_SOUNDS_DEFAULT;
     platform::Engine::runInBackground = false;
 }
 

@@ -143,7 +143,7 @@ public:
     static inline bool chooseInitialTeam = CHOOSE_INITIAL_TEAM_DEFAULT;
     static inline bool playWorldRanking = false;
     // pauseOnTaskSwitch is the platform's run-in-background setting, negated (PauseOnTaskSwitch below).
-    // The sound options live in the sound service, the match-event sounds in DataManagerOptionsStandIn.
+    // The sound options live in the sound service, the match-event sounds in DataManagerOptions.
     static inline bool autoSave = AUTOSAVE_DEFAULT;
     static inline int autoSaveMatchesFrequency = AUTOSAVE_MATCHES_FREQUENCY_DEFAULT;
     static inline bool autoSaveWarnOnError = AUTOSAVE_WARNONERROR_DEFAULT;

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/DataManagerOptionsStandIn.h"
+#include "foundation/DataManagerOptions.h"
 #include "foundation/OptionsFixture.h"
 #include "foundation/StartUpStandIn.h"
 #include "platform/audio/Vibration.h"
@@ -147,7 +147,7 @@ TEST_F(ZorbaloOptionsTest, OptionsSurviveARestartAndTheStartNeverVibrates) {
     Options::mainMenuInfoTextCaption = "News";
     Options::totalCoins = 1234;
     Options::SetPauseOnTaskSwitch(false);
-    DataManagerOptionsStandIn::matchEventSound = false;
+    DataManagerOptions::matchEventSound = false;
     sound->VolumeMusic(70);
     sound->SoundEnabled(false);
     sound->vibrationEnabled = true;
@@ -183,7 +183,7 @@ TEST_F(ZorbaloOptionsTest, OptionsSurviveARestartAndTheStartNeverVibrates) {
     EXPECT_EQ(Options::totalCoins, 1234);
     EXPECT_FALSE(Options::PauseOnTaskSwitch());
     EXPECT_TRUE(Engine::runInBackground);
-    EXPECT_FALSE(DataManagerOptionsStandIn::matchEventSound);
+    EXPECT_FALSE(DataManagerOptions::matchEventSound);
     EXPECT_EQ(sound->VolumeMusic(), 70);
     EXPECT_FALSE(sound->SoundEnabled());
     EXPECT_TRUE(sound->vibrationEnabled);
@@ -407,7 +407,7 @@ TEST_F(ZorbaloOptionsTest, SavingTheScreenTakesTheRowsAndKeepsWhatItDoesNotShow)
     Options::zorbaloServer = Options::ZorbaloServer::Development;
     Options::lastChoiceLeague = "ESP";
     int historyResizes = 0;
-    DataManagerOptionsStandIn::applyHistoryDataLength = [&] { ++historyResizes; };
+    DataManagerOptions::applyHistoryDataLength = [&] { ++historyResizes; };
 
     ListOfParameters list;
     Options::ManageOptions(Mode::CreateParameter, &list);
@@ -417,7 +417,7 @@ TEST_F(ZorbaloOptionsTest, SavingTheScreenTakesTheRowsAndKeepsWhatItDoesNotShow)
     list.FindParameterById("simulationModeOff")->value = false;
     list.FindParameterById("simulationModeTotal")->value = true;
     Options::ParametersSaved(list);
-    DataManagerOptionsStandIn::applyHistoryDataLength = nullptr;
+    DataManagerOptions::applyHistoryDataLength = nullptr;
 
     EXPECT_EQ(historyResizes, 1);
     EXPECT_EQ(Options::matchDuration, 60);
