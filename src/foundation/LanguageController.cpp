@@ -93,7 +93,7 @@ std::string LanguageController::Lookup(const Dictionary* dictionary, bool skipId
     } else {
         FormatResult formatted = CompositeFormat::Format(found->second, args);
         if (!formatted.ok) {
-            platform::Log::Errorf("Get_Translation() error for string: {} ({})", key, formatted.error);
+            platform::Log::Errorf("Get_Translation() error for string: {}", key);
             return std::string(key);
         }
         text = std::move(formatted.text);
@@ -158,9 +158,13 @@ void LanguageController::Fill_Translation() {
 void LanguageController::Fill_Translation(std::string_view tableText) {
     translation_list.clear();
     languagesSupported.clear();
+    // A bad line is reported in one form: its number among the non-empty lines, the key, and why.
+    auto skip = [](size_t line, std::string_view key, std::string_view why) {
+        platform::Log::Errorf("Fill_Translation() Exception. Line={}\nKey={}\n{}", line, key, why);
+    };
     const std::vector<std::string_view> lines = CutLines(tableText);
     if (lines.empty()) {
-        platform::Log::Error("Fill_Translation(): the translation table is empty");
+        skip(1, "", "the translation table is empty: it has no header line");
         return;
     }
 
@@ -182,9 +186,6 @@ void LanguageController::Fill_Translation(std::string_view tableText) {
     }
 
     translation_list.reserve(lines.size());
-    auto skip = [](size_t line, std::string_view key, std::string_view why) {
-        platform::Log::Errorf("Fill_Translation(): line {} skipped, key \"{}\": {}", line, key, why);
-    };
     // Aliases are filled in a second pass, once their targets are known; the line that claimed each alias key
     // keeps it, so that of two lines with one key the first stays whichever kind each is.
     std::unordered_map<std::string_view, size_t> aliasLines;
@@ -193,12 +194,12 @@ void LanguageController::Fill_Translation(std::string_view tableText) {
         CutCells(lines[l], true, cells);
         if (cells.empty()) continue;
         if (cells.size() < 2) {
-            skip(l + 1, cells[0], "it has no text");
+            skip(l + 1, cells[0], "the line has a key but no text; it is skipped");
             continue;
         }
         const bool taken = aliasLines.contains(cells[0]) || translation_list.contains(cells[0]);
         if (taken) {
-            skip(l + 1, cells[0], "the key stands on an earlier line");
+            skip(l + 1, cells[0], "the key stands on an earlier line; this line is skipped");
             continue;
         }
         if (cells[1].starts_with('*')) {
@@ -219,7 +220,10 @@ void LanguageController::Fill_Translation(std::string_view tableText) {
         std::string_view lookupKey = Util::TrimWhiteSpace(target);
         if (lookupKey.size() > 3 && lookupKey.starts_with("ID:")) lookupKey.remove_prefix(3);
         if (translation_list.find(lookupKey) == translation_list.end()) {
-            skip(l + 1, cells[0], fmt::format("the alias names \"{}\", which no earlier line holds", target));
+            skip(l + 1, cells[0],
+                 fmt::format("the alias names \"{}\", which is neither a text of the table nor an "
+                             "alias of an earlier line; it is skipped",
+                             target));
             continue;
         }
         translation_list.emplace(std::string(cells[0]), Get_TranslationArgs(target, {}));

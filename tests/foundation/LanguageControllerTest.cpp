@@ -87,7 +87,8 @@ TEST_F(LanguageControllerTest, LookupsTrimHandleIdAndFormat) {
 
     // A placeholder beyond the arguments: the key, and the error in the log.
     EXPECT_EQ(controller->Get_Translation("ID:SCORE", 2), "SCORE");
-    EXPECT_EQ(CountLogged(LogLevel::Error, "Get_Translation() error for string: SCORE"), 1);
+    ASSERT_EQ(CountLogged(LogLevel::Error, "Get_Translation() error for string: SCORE"), 1);
+    EXPECT_EQ(logged.back().second, "Get_Translation() error for string: SCORE");
 
     controller->skipTranslationsForIds = true;
     EXPECT_EQ(controller->Get_Translation(" ID:GREETING "), "ID:GREETING");
@@ -131,11 +132,17 @@ TEST_F(LanguageControllerTest, BadLinesAreSkippedWithTheirNumberAndTheRestLoads)
     EXPECT_EQ(controller->Get_Translation("LOST"), "LOST");
     EXPECT_EQ(controller->Get_Translation("EARLY"), "EARLY");
     EXPECT_EQ(CountLogged(LogLevel::Error), 5);
-    EXPECT_EQ(CountLogged(LogLevel::Error, "line 3 skipped, key \"NO_TEXT\""), 1);
-    EXPECT_EQ(CountLogged(LogLevel::Error, "line 4 skipped, key \"FIRST\""), 1);
-    EXPECT_EQ(CountLogged(LogLevel::Error, "line 5 skipped, key \"LOST\""), 1);
-    EXPECT_EQ(CountLogged(LogLevel::Error, "line 6 skipped, key \"EARLY\""), 1);
-    EXPECT_EQ(CountLogged(LogLevel::Error, "line 9 skipped, key \"TWICE\""), 1);
+    EXPECT_EQ(CountLogged(LogLevel::Error, "Fill_Translation() Exception. Line=3\nKey=NO_TEXT\n"), 1);
+    EXPECT_EQ(CountLogged(LogLevel::Error, "Fill_Translation() Exception. Line=4\nKey=FIRST\n"), 1);
+    EXPECT_EQ(CountLogged(LogLevel::Error, "Fill_Translation() Exception. Line=5\nKey=LOST\n"), 1);
+    EXPECT_EQ(CountLogged(LogLevel::Error, "Fill_Translation() Exception. Line=6\nKey=EARLY\n"), 1);
+    EXPECT_EQ(CountLogged(LogLevel::Error, "Fill_Translation() Exception. Line=9\nKey=TWICE\n"), 1);
+
+    // A table text without a header line loads nothing and is reported in the same form.
+    controller->Fill_Translation("\n\r\n");
+    EXPECT_EQ(controller->TranslationCount(), 0u);
+    EXPECT_EQ(controller->Get_Translation("FIRST"), "FIRST");
+    EXPECT_EQ(CountLogged(LogLevel::Error, "Fill_Translation() Exception. Line=1\nKey=\n"), 1);
 }
 
 TEST_F(LanguageControllerTest, ALanguageTheTableLacksClearsTheStoredChoice) {
