@@ -65,7 +65,10 @@ std::optional<float> ParameterNumberText::ReadRealNumber(std::string_view text) 
     std::string plain = negative ? "-" : "";
     size_t i = 0;
     int mantissaDigits = 0;
-    int integerDigits = 0; // significant digits before the mark, for telling overflow from underflow
+    // Where the first significant digit stands, for telling overflow from underflow: the significant digits
+    // before the mark, or, without any, the zeros after the mark in front of the first one.
+    int integerDigits = 0;
+    int fractionZeros = 0;
     bool leadingZeros = true;
     while (i < text.size() && IsDigit(text[i])) {
         if (text[i] != '0') leadingZeros = false;
@@ -77,6 +80,10 @@ std::optional<float> ParameterNumberText::ReadRealNumber(std::string_view text) 
         i += mark.size();
         plain += '.';
         while (i < text.size() && IsDigit(text[i])) {
+            if (leadingZeros && text[i] == '0')
+                ++fractionZeros;
+            else
+                leadingZeros = false;
             plain += text[i++];
             ++mantissaDigits;
         }
@@ -109,8 +116,9 @@ std::optional<float> ParameterNumberText::ReadRealNumber(std::string_view text) 
     const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
     if (end != plain.data() + plain.size()) return std::nullopt;
     if (error == std::errc::result_out_of_range) {
-        // Beyond the range: too large is a failure, too small is zero.
-        if (integerDigits + exponent > 0) return std::nullopt;
+        // Beyond the range: too large (1 or more) is a failure, too small is zero.
+        const int order = integerDigits > 0 ? integerDigits + exponent : exponent - fractionZeros;
+        if (order > 0) return std::nullopt;
         return negative ? -0.0f : 0.0f;
     }
     if (error != std::errc() || !std::isfinite(value)) return std::nullopt;

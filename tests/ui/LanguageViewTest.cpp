@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/Task.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/resources/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -26,6 +27,11 @@ constexpr const char* kRows = "_Canvas/LanguageView/LanguagePanel/PickerColumn/V
 
 class LanguageViewTest : public ScreenTest {
 protected:
+    // The data manager's start stores the language these tests make active; the next test must not find it.
+    void TearDown() override {
+        ScreenTest::TearDown();
+        platform::Prefs::Close();
+    }
     LanguageView* Open(const std::vector<std::string>& codes, std::vector<std::string>* chosen = nullptr) {
         GameObject* copy = platform::Template::Instantiate("LanguageView", Canvas());
         auto* view = copy ? copy->GetComponent<LanguageView>() : nullptr;

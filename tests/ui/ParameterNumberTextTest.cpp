@@ -53,6 +53,9 @@ TEST_F(ParameterNumberTextTest, RealNumbersFollowTheCulturesDecimalMark) {
     const std::pair<const char*, std::optional<float>> point[] = {
         {"1.5", 1.5f}, {" +2.25 ", 2.25f}, {"-3", -3.0f}, {".5", 0.5f}, {"5.", 5.0f}, {"2e3", 2000.0f},
         {"1.5E-2", 0.015f}, {"1e-60", 0.0f}, {"3.4e38", 3.4e38f},
+        // Too close to zero however the digits stand around the mark; too large however they stand.
+        {"0.0000000000000000000000000000000000000000000000001e2", 0.0f}, {"-0.000001e-45", -0.0f},
+        {"0.01e41", std::nullopt}, {"00000.5e39", std::nullopt},
         {"1,5", std::nullopt}, {"1.2.3", std::nullopt}, {"3.5e38", std::nullopt}, {"1e400", std::nullopt},
         {"inf", std::nullopt}, {"nan", std::nullopt}, {".", std::nullopt}, {"1e", std::nullopt},
         {"", std::nullopt}, {"1,000.5", std::nullopt}};
