@@ -12,7 +12,6 @@
 
 #include "foundation/DataManagerOptions.h"
 #include "foundation/LanguageController.h"
-#include "foundation/StartUpStandIn.h"
 #include "model/ListOfCoaches.h"
 #include "model/ListOfMatches.h"
 #include "model/ListOfPlayers.h"
@@ -80,7 +79,7 @@ void DataManager::OnDestroy() {
 
 // Nothing may read an option before this start has read them, so it runs before every other start of the
 // first scene.
-int DataManager::StartOrder() const { return StartUpStandIn::START_ORDER - 1; }
+int DataManager::StartOrder() const { return START_ORDER; }
 
 void DataManager::Start() { StartUpBeforeFirstFrame(); }
 

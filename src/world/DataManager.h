@@ -196,6 +196,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
     // Before every other start of the first scene (StartUpBeforeFirstFrame).
+    static constexpr int START_ORDER = -1000;
     int StartOrder() const override;
     void Start() override;
 

@@ -10,10 +10,11 @@
 
 #include "foundation/DataManagerOptions.h"
 #include "foundation/OptionsFixture.h"
-#include "foundation/StartUpStandIn.h"
 #include "platform/audio/Vibration.h"
 #include "platform/storage/TempFolder.h"
+#include "platform/storage/DataFolder.h"
 #include "ui/ListOfParameters.h"
+#include "world/DataManager.h"
 
 namespace zorbalo {
 namespace {
@@ -130,10 +131,12 @@ TEST_F(ZorbaloOptionsTest, OptionsSurviveARestartAndTheStartNeverVibrates) {
     const auto file = folder / "prefs.json";
 
     // First start: a fresh device.
+    ASSERT_TRUE(platform::DataFolder::Init(folder.Path()));
     Prefs::Open(file);
     LanguageController* language = MakeLanguageController(kTable);
     SoundManager* sound = MakeSoundManager();
-    StartUpStandIn::RunStartOrder();
+    GameObject::Create("DataManager")->AddComponent<DataManager>();
+    Engine::RunFrame();
     EXPECT_EQ(LanguageController::activeLanguage, std::nullopt);
 
     language->SetLanguage("ES");
@@ -164,7 +167,7 @@ TEST_F(ZorbaloOptionsTest, OptionsSurviveARestartAndTheStartNeverVibrates) {
     GameObject* first = GameObject::Create("FirstScene");
     first->AddComponent<LanguageController>()->translationText = kTable;
     sound = first->AddComponent<SoundManager>();
-    first->AddComponent<StartUpStandIn>();
+    GameObject::Create("DataManager")->AddComponent<DataManager>();
     Engine::RunFrame();
 
     EXPECT_EQ(LanguageController::activeLanguage, "ES");
@@ -229,7 +232,7 @@ TEST_F(ZorbaloOptionsTest, TheStartOrderRunsBeforeEveryOtherStart) {
     GameObject* scene = GameObject::Create("Splash");
     auto* reader = scene->AddComponent<OptionReader>();
     scene->AddComponent<LanguageController>()->translationText = kTable;
-    GameObject::Create("DataManager")->AddComponent<StartUpStandIn>();
+    GameObject::Create("DataManager")->AddComponent<DataManager>();
     Engine::RunFrame();
     EXPECT_EQ(reader->language, "ES");
     EXPECT_EQ(reader->matchDuration, 30);
