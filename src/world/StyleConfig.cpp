@@ -13,14 +13,13 @@ std::vector<std::string> StyleConfig::Read(std::string_view text, ConfigDictiona
     dictionary.clear();
     std::vector<std::string> order;
     std::vector<std::string_view> chain;
-    size_t lineNumber = 0;
     size_t from = 0;
     while (from <= text.size()) {
         const size_t end = std::min(text.find('\n', from), text.size());
         const std::string_view raw = text.substr(from, end - from);
         from = end + 1;
-        ++lineNumber;
         if (raw.starts_with(';')) continue;
+        // The warnings below quote this line itself, as the error of a line that could not be stored does.
         const std::string line = Util::TrimEndCrLf(std::string(raw));
 
         const size_t firstColon = line.find(':');
@@ -33,7 +32,7 @@ std::vector<std::string> StyleConfig::Read(std::string_view text, ConfigDictiona
         try {
             if (dictionary.contains(key)) {
                 platform::Log::Warningf("configDictionary already contains key {}. Ignoring new entry at line {}",
-                                        key, lineNumber);
+                                        key, line);
                 continue;
             }
             // A reference chain only meets keys of earlier lines, but those may hold references stored
@@ -43,12 +42,12 @@ std::vector<std::string> StyleConfig::Read(std::string_view text, ConfigDictiona
                 const auto found = dictionary.find(value);
                 if (found == dictionary.end() || !found->second) {
                     platform::Log::Warningf("No entry found in configDictionary for key {}. Line {} not processed.",
-                                            value, lineNumber);
+                                            value, line);
                     break;
                 }
                 if (std::find(chain.begin(), chain.end(), found->first) != chain.end()) {
                     platform::Log::Warningf("configDictionary reference loop at key {}. Line {} not processed.",
-                                            value, lineNumber);
+                                            value, line);
                     break;
                 }
                 chain.push_back(found->first);
