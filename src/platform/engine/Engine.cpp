@@ -17,7 +17,11 @@ EngineState& State() {
 }
 
 void EngineState::RunPendingStarts() {
-    auto ready = [](const Component* c) { return c->enabled && c->gameObject_->activeInHierarchy_; };
+    // An object already destroyed never starts (a singleton's copy destroys itself as it is created, and its
+    // start would redo the first instance's work); it is freed in step 5.
+    auto ready = [](const Component* c) {
+        return c->enabled && c->gameObject_->activeInHierarchy_ && !c->gameObject_->IsDestroyed();
+    };
     // A Start may add components; they get their own sorted batch, so the loop runs until none is ready.
     for (;;) {
         startBatch.clear();

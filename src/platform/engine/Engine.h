@@ -7,7 +7,8 @@
 //   2. Pending Start hooks run, sorted by (StartOrder(), creation order). That includes components added
 //   since
 //      the previous frame's step 2, and those whose object became active or that were enabled since. A Start
-//      that adds components gets their Start in the same step (another sorted batch).
+//      that adds components gets their Start in the same step (another sorted batch). Components of an
+//      object destroyed before its Start never get one.
 //   3. Update hooks of enabled components on objects active in the hierarchy, in tree order: roots in
 //      creation order, children in child order, an object's components in the order added, the object before
 //      its children. Components added during this step get their Start, then their first Update, next frame.

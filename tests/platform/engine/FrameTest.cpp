@@ -173,7 +173,8 @@ TEST_F(FrameTest, DestroyOutsideAFrameFreesAtTheEndOfTheNextFrame) {
     EXPECT_TRUE(doomed->IsDestroyed());
     TakeJournal();
     Engine::RunFrame();
-    EXPECT_EQ(TakeJournal(), (Lines{"Start Doomed", "Update Doomed", "OnDestroy Doomed"}));
+    // Destroyed before its first frame, it never starts (so it never updates either).
+    EXPECT_EQ(TakeJournal(), (Lines{"OnDestroy Doomed"}));
     EXPECT_FALSE(ref.Alive());
 }
 

@@ -98,6 +98,7 @@ public:
         if (!ClaimInstance()) return;
         Note("claimed by {}", gameObject()->name);
     }
+    void Start() override { Note("Start {}", gameObject()->name); }
     void OnDestroy() override {
         Singleton::OnDestroy();
         Note("gone {}", gameObject()->name);
@@ -124,7 +125,9 @@ TEST_F(SceneTest, OnlyTheFirstSingletonInstanceLives) {
 
     auto* next = GameObject::Create("Next")->AddComponent<Manager>();
     EXPECT_EQ(Manager::instance, next);
-    EXPECT_EQ(TakeJournal(), (Lines{"claimed by First", "gone Copy", "gone First", "claimed by Next"}));
+    // The copy never gets its before-first-frame hook: it is gone before it would run.
+    EXPECT_EQ(TakeJournal(),
+              (Lines{"claimed by First", "Start First", "gone Copy", "gone First", "claimed by Next"}));
 }
 
 } // namespace
