@@ -152,6 +152,7 @@ void SetDamagedFileAside(PrefsState& s, const std::string& why) {
     std::error_code ec;
     fs::rename(s.file, aside, ec);
     if (!ec) {
+        s.dirty = true; // the next flush puts a good file in its place, even if nothing else changes
         Log::Errorf(
             "The preferences file {} is damaged ({}); kept it as {} and starting with empty preferences",
             s.file.string(), why, aside.string());

@@ -14,8 +14,8 @@ public:
     static constexpr std::string_view FILE_NAME = "prefs.json";
 
     // Loads the file (a missing file is an empty store). A damaged or unreadable file is moved aside as
-    // "<file>.damaged" (with a time stamp if that name is taken), one error is logged and the store starts
-    // empty. An open store is flushed and closed first.
+    // "<file>.damaged" (with a time stamp if that name is taken), one error is logged, the store starts
+    // empty and the next flush writes a good file. An open store is flushed and closed first.
     static void Open(const std::filesystem::path& file);
     // Flushes and forgets everything, so that the next Open reads the file afresh.
     static void Close();

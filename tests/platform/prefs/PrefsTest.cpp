@@ -156,6 +156,9 @@ TEST_F(PrefsTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
         EXPECT_FALSE(Prefs::HasKey("volume"));
         EXPECT_EQ(Prefs::GetFloat("volume", 0.25f), 0.25f);
         EXPECT_EQ(ReadWholeFile(caseDir / "prefs.json.damaged"), c.bytes);
+        // A good file takes its place at the next flush, even with nothing changed.
+        EXPECT_TRUE(Prefs::FlushIfDirty());
+        EXPECT_TRUE(std::filesystem::is_regular_file(caseFile));
 
         Prefs::SetInt("fresh", 1);
         EXPECT_TRUE(Prefs::FlushIfDirty());
