@@ -71,6 +71,7 @@ TEST_F(TransferLogTest, ASaveStringReadsWithItsDefaultsAndNeverFails) {
         {"", "-1;-1;-1;0;0;0;0", true}, // one empty field
         {" 12 ;\t17; 23 ;1 ;800; 3;200 ", "12;17;23;1;800;3;200", false},
         {"+12;17;23;1;800;3;200", "12;17;23;1;800;3;200", false},
+        {"12;17;23;+-5;800;3;200", "12;17;23;0;800;3;200", true}, // one sign only
         {"12;x;23;skill;800;3;2e2", "12;-1;23;0;800;3;0", true},
         {"12;17;23;1;800;3;200;extra", "12;17;23;1;800;3;200", false},
         // A season or skill beyond 32 bits is not a season or a skill; a price may be that large.
