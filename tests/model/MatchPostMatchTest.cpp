@@ -267,10 +267,12 @@ TEST_F(PostMatchTest, TheTicketPriceFollowsTheDivisionThePriceLevelAndTheMoneyRa
         double moneyRatio;
         int64_t price;
     };
-    // The top division's first target is 99: (99 + 5) x 0.25 x level / 20.
-    for (const Case c :
-         {Case{1, 50, 1.0, 65}, Case{1, 50, 2.0, 32}, Case{1, 100, 1.0, 130}, Case{1, 50, 0.5, 130},
-          Case{1, 50, 1000.0, 1}, Case{1, 50, 0.0, 6500}, Case{2, 50, 1.0, 60}}) {
+    // The top division's first target is 99: (99 + 5) x 0.25 x level / 20. A division at the money ratio's
+    // floor holds the float 0.01f widened, a little below 0.01: 14.82f / that is just above 1482.
+    for (const Case c : {Case{1, 50, 1.0, 65}, Case{1, 50, 2.0, 32}, Case{1, 100, 1.0, 130},
+                         Case{1, 50, 0.5, 130}, Case{1, 50, 1000.0, 1}, Case{1, 50, 0.0, 6500},
+                         Case{2, 50, 1.0, 60}, Case{1, 11.4, static_cast<double>(0.01f), 1482},
+                         Case{1, 50, HUGE_VAL, 1}, Case{1, 50, std::nan(""), 65}}) {
         GameProperties::SetEconomy(c.priceLevel, 0.0);
         auto d = NewDivision(c.number);
         for (int i = 0; i < 8; ++i)
