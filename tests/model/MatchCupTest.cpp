@@ -407,6 +407,30 @@ TEST_F(CupMatchTest, TheDriversClockEndsOpenTiesByTheDrawOrAShootout) {
     }
 }
 
+// Where no shoot-out follows the last minute (a short clock, or shoot-outs off), every remaining match is
+// finished, even a friendly that may never end by itself; it gets no shoot-out.
+TEST_F(CupMatchTest, TheClocksLastMinuteFinishesEveryRemainingMatch) {
+    struct Case {
+        int duration;
+        bool shootouts;
+        int lastMinute;
+    };
+    for (const Case c : {Case{60, true, 60}, Case{90, false, 120}}) {
+        ZorbaloOptions::matchDuration = c.duration;
+        ZorbaloOptions::penaltiesShootoutEnabled = c.shootouts;
+        auto friendly =
+            Fixture(MatchType::League, CompetitionType::None, "Friendly" + std::to_string(c.duration));
+        ListOfMatches day;
+        day.Add(friendly);
+        ASSERT_FALSE(friendly->homeTeam->shallAnalyseCoachDismiss);
+        testing::MatchDayDriver(day).Play();
+        EXPECT_TRUE(day.Empty()) << c.duration;
+        EXPECT_EQ(friendly->minutesPlayed, c.lastMinute) << c.duration;
+        EXPECT_EQ(friendly->homeTeam->teamMatch.penaltyShootoutStatus, PenaltyShootoutStatus::None);
+        EXPECT_TRUE(friendly->homeTeam->shallAnalyseCoachDismiss) << "finished: its post-match step ran";
+    }
+}
+
 // Many seeded shoot-outs: each ends, by the catch-up rule within five kicks or in sudden death after equal
 // kicks, with the winner the side with more shoot-out goals and the match score untouched.
 TEST_F(CupMatchTest, SeededShootoutsEndEarlyOrInSuddenDeath) {

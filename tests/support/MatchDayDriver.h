@@ -4,7 +4,8 @@
 // at 90 every match that may end is finished (last to first, through ListOfMatches::Remove); extra time to
 // 120 and the same with mustTerminate when no coach of the rest is present and shoot-outs are not always
 // shown; then the shoot-out in rounds (home sides, then away sides, each side's call before its kicks) and
-// the end of every remaining match. A shorter clock ends every match with mustTerminate.
+// the end of every remaining match. A shorter clock, or the end of extra time without shoot-outs, asks every
+// remaining match with mustTerminate and finishes it.
 #pragma once
 
 #include <algorithm>
@@ -28,7 +29,7 @@ public:
         const int regularEnd = std::min(90, ZorbaloOptions::matchDuration);
         PlayMinutes(1, regularEnd);
         if (regularEnd < 90) {
-            EndMatches(true);
+            FinishAll();
             return;
         }
         EndMatches(false);
@@ -43,7 +44,7 @@ public:
             while (!matches_.Empty())
                 matches_.Remove(matches_.Last());
         } else {
-            EndMatches(true);
+            FinishAll();
         }
     }
 
@@ -71,6 +72,16 @@ public:
         for (int i = matches_.Count() - 1; i >= 0; --i) {
             const auto m = matches_.Get(i);
             if (m->CanTerminate(mustTerminate)) matches_.Remove(m);
+        }
+    }
+
+    // The clock's last minute without a shoot-out: every remaining match is asked with mustTerminate and
+    // finished whatever it answers (a friendly never may end, yet its day is over).
+    void FinishAll() {
+        for (int i = matches_.Count() - 1; i >= 0; --i) {
+            const auto m = matches_.Get(i);
+            m->CanTerminate(true);
+            matches_.Remove(m);
         }
     }
 
