@@ -24,8 +24,11 @@ public:
     virtual void PostLoad() {}
     // The daily hook of model objects, run through their lists.
     virtual void PostDay() {}
-    // The object's text form; classes that do not override it answer with their class name.
-    virtual std::string GetName() const { return "ZorObject"; }
+    // The object's text form: ToString() unless a class overrides it.
+    virtual std::string GetName() const { return ToString(); }
+    // The class's name ("Match", "CoachEvent"), without namespace or enclosing class, unless a class
+    // gives itself another text form.
+    virtual std::string ToString() const;
     // Weight of this object in ZorList::GetRandomItem(criteria); the element classes define the criteria.
     virtual int GetSelectionWeight(int /*criteria*/) const { return 1; }
     virtual std::string GetDumpHeader() const { return "Dump header"; }

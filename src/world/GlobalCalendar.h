@@ -26,7 +26,7 @@ public:
     // the round.
     std::string GetTitle() const;
     // "[MatchType=League, GameCompetition=NationalCup, Round=3]", for logs.
-    std::string ToString() const;
+    std::string ToString() const override;
 
     template <class V> void Fields(V& v) {
         ZorObject::Fields(v);

@@ -81,6 +81,22 @@ TEST_F(ZorListTest, BaseObjectAnswersWithItsDefaults) {
     EXPECT_EQ(o.GetSelectionWeight(3), 1);
     EXPECT_EQ(o.GetDumpHeader(), "Dump header");
     EXPECT_EQ(o.GetDumpRow(), "Dump row");
+
+    // The name is the object's text form: its class's name unless the class gives another one.
+    struct Club {
+        struct Season : ZorObject {
+            Season() : ZorObject(false) {}
+        };
+    };
+    struct Entry : ZorObject {
+        Entry() : ZorObject(false) {}
+        std::string ToString() const override { return "[Round=3]"; }
+    };
+    EXPECT_EQ(Other().GetName(), "Other");
+    EXPECT_EQ(Club::Season().GetName(), "Season");
+    EXPECT_EQ(Entry().GetName(), "[Round=3]");
+    const ZorObject& asBase = Entry();
+    EXPECT_EQ(asBase.ToString(), "[Round=3]");
 }
 
 TEST_F(ZorListTest, FieldsExposeTheStoredFieldsToAVisitorThatCanSetThem) {
