@@ -1,7 +1,6 @@
 // The last winners' record and its save string.
 #include "world/LastWinnersRecord.h"
 
-#include <charconv>
 #include <cstdint>
 #include <vector>
 
@@ -20,16 +19,6 @@ namespace zorbalo {
 namespace {
 
 constexpr std::string_view kEmptySlot = "null";
-
-// A whole decimal number, 64-bit (object ids are), with an optional sign; none for anything else.
-std::optional<int64_t> ReadNumber(std::string_view field) {
-    if (!field.empty() && field.front() == '+') field.remove_prefix(1);
-    int64_t value = 0;
-    const char* end = field.data() + field.size();
-    const auto [ptr, ec] = std::from_chars(field.data(), end, value);
-    if (field.empty() || ec != std::errc() || ptr != end) return std::nullopt;
-    return value;
-}
 
 int64_t IdOf(const ZorObject* object) {
     return object ? object->ID() : -1;
@@ -53,7 +42,7 @@ LastWinnersRecord::LastWinnersRecord(std::string_view s, const ListOfTeams* team
         std::array<int64_t, 3> numbers{-1, -1, -1};
         bool readable = true;
         for (size_t i = 0; i < numbers.size() && i < fields.size() && readable; ++i) {
-            const auto number = ReadNumber(fields[i]);
+            const auto number = PlainTextFields::ParseWhole<int64_t>(fields[i]); // ids are 64-bit
             readable = number.has_value();
             if (readable) numbers[i] = *number;
         }

@@ -40,19 +40,21 @@ public:
         }
     }
 
-    // A signed 32-bit whole number written as one optional sign and digits; none for anything else,
-    // an empty text and a number out of range included.
-    static std::optional<int32_t> ParseInt32(std::string_view text) {
+    // A signed whole number of type T written as one optional sign and digits; none for anything else, an
+    // empty text and a number out of range included.
+    template <class T> static std::optional<T> ParseWhole(std::string_view text) {
         std::string_view digits = text;
         const bool plus = !digits.empty() && digits.front() == '+';
         if (plus) digits.remove_prefix(1);
+        // from_chars takes a minus of its own: "+-5" carries two signs.
         if (digits.empty() || digits.front() == '+' || (plus && digits.front() == '-')) return std::nullopt;
-        int32_t value = 0;
+        T value = 0;
         const char* end = digits.data() + digits.size();
         const auto [ptr, ec] = std::from_chars(digits.data(), end, value);
         if (ec != std::errc() || ptr != end) return std::nullopt;
         return value;
     }
+    static std::optional<int32_t> ParseInt32(std::string_view text) { return ParseWhole<int32_t>(text); }
 };
 
 } // namespace zorbalo

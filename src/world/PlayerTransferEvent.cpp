@@ -3,7 +3,6 @@
 #include "world/PlayerTransferEvent.h"
 
 #include <array>
-#include <charconv>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -30,13 +29,8 @@ constexpr std::array<int64_t, kSaveFields> kDefaults = {-1, -1, -1, 0, 0, 0, 0};
 
 // One optional sign and decimal digits that fit the range; none for anything else.
 std::optional<int64_t> ParseWhole(std::string_view text, int64_t min, int64_t max) {
-    const bool plus = !text.empty() && text.front() == '+';
-    if (plus) text.remove_prefix(1);
-    if (text.empty() || text.front() == '+' || (plus && text.front() == '-')) return std::nullopt;
-    int64_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || value < min || value > max) return std::nullopt;
+    const std::optional<int64_t> value = PlainTextFields::ParseWhole<int64_t>(text);
+    if (!value || *value < min || *value > max) return std::nullopt;
     return value;
 }
 

@@ -47,11 +47,12 @@ TEST_F(LastWinnersRecordTest, EmptyAndFilledRecordsRoundTrip) {
 
 TEST_F(LastWinnersRecordTest, DamagedPartsAreSkippedWithOneWarningEach) {
     const auto club = AddClub("POR", 80);
-    // A type outside 0..3, a type that is not a number, a club id that is not a number; then a part whose
-    // club is not in the world and a part missing its coach.
-    const std::string text = fmt::format("7;{0};1#x;{0};1#1;abc;1#2;999999;-1#3;{0}", club->ID());
+    // A type outside 0..3, a type that is not a number, a club id that is not a number, a club id with two
+    // signs; then a part whose club is not in the world and a part missing its coach.
+    const std::string text =
+        fmt::format("7;{0};1#x;{0};1#1;abc;1#0;+-{0};1#2;999999;-1#3;{0}", club->ID());
     const LastWinnersRecord read(text);
-    EXPECT_EQ(CountLogged(LogLevel::Warning, "Last winners"), 3);
+    EXPECT_EQ(CountLogged(LogLevel::Warning, "Last winners"), 4);
     EXPECT_FALSE(read.winnersData[0] || read.winnersData[1]);
     ASSERT_TRUE(read.winnersData[2] && read.winnersData[3]);
     EXPECT_EQ(read.winnersData[2]->first, nullptr) << "a club not found";
