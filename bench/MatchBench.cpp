@@ -112,8 +112,9 @@ static void BM_ComputeAverageAttackDefenceOfEleven(benchmark::State& state) {
 }
 BENCHMARK(BM_ComputeAverageAttackDefenceOfEleven);
 
-// The whole computer preparation of a club without money (so no stadium block), with the transfer calls still
-// stand-ins that do nothing: the day's pool, line-up, bench, unused players and forces.
+// The whole computer preparation of a club without money (so no stadium block): its salary review, sale try
+// and sell prices, then the day's pool, line-up, bench, unused players and forces. The line-up choice alone
+// is the smaller part of it.
 static void BM_ComputerLineUpChoiceFromAPoolOf30(benchmark::State& state) {
     TextCulture::SetCurrent("en");
     auto club = MakeClub(2);
