@@ -3,13 +3,15 @@
 // and answered upwards (the deepest link is asked first). Computer coaches answer by their rule; a coach
 // played on this device answers in the invitation dialog. A refusal cuts the chain from his link down, and he
 // keeps the club so that it does not ask him again.
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
-#include "foundation/Util.h"
+#include <fmt/format.h>
+
 #include "foundation/ZorList.h"
 #include "foundation/ZorbaloOptions.h"
 #include "model/Coach.h"
@@ -17,6 +19,7 @@
 #include "model/ListOfTeams.h"
 #include "model/Team.h"
 #include "platform/log/Log.h"
+#include "platform/services/Clock.h"
 #include "ui/BooleanObj.h"
 #include "ui/ScreenController.h"
 #include "world/DataManager.h"
@@ -63,6 +66,14 @@ int64_t WholeSkill(double value) {
     return static_cast<int64_t>(std::round(value));
 }
 
+// The local time on the twelve-hour clock with a "Z" after it, as the search's first log line has it
+// ("hh:mm:ss.fffZ": 15:04 shows as 03:04, midnight as 12).
+std::string LocalClockText() {
+    const platform::UtcTimeOfDay now = platform::CurrentLocalTimeOfDay();
+    const int hour = now.hour % 12 == 0 ? 12 : now.hour % 12;
+    return fmt::format("{:02}:{:02}:{:02}.{:03}Z", hour, now.minute, now.second, now.millisecond);
+}
+
 // Removes the first invitation naming the coach and every invitation after it.
 void CutChainAt(ZorList& coachInvitations, const Coach& coach) {
     for (int i = 0; i < coachInvitations.Count(); ++i) {
@@ -90,15 +101,16 @@ platform::Task DataManager::FindSubstituteCoach_New(std::shared_ptr<Team> forTea
                                                     std::shared_ptr<ZorList> coachInvitations,
                                                     std::shared_ptr<BooleanObj> coachFound,
                                                     std::vector<FireCoach> flags) {
-    platform::Log::Debugf("DataManager::FindSubstituteCoach_New(). {}Z", Util::CurrentTimeString());
+    platform::Log::Debugf("DataManager::FindSubstituteCoach_New(). {}", LocalClockText());
     coachFound->Value(false);
     platform::Log::Debugf("{} substitute coaches found for team {}", availableCoachesBasic->Count(),
                           forTeam->Name());
 
     // The first candidate from startAtIndex on whom the rules let this club hire and who would come.
     std::shared_ptr<Coach> chosen;
-    int i = std::max(startAtIndex, 0);
-    for (; i < availableCoachesBasic->Count(); ++i) {
+    // A start before the list's first element, like one past its end, finds no one.
+    int i = startAtIndex;
+    for (; i >= 0 && i < availableCoachesBasic->Count(); ++i) {
         std::shared_ptr<Coach> candidate = availableCoachesBasic->Coach(i);
         const CanHireCoach verdict = candidate->CanHire(*forTeam, coachInvitations.get(), flags);
         if (verdict == CanHireCoach::OK &&

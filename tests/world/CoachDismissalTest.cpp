@@ -2,6 +2,7 @@
 // clubs and results, chains of one, two and three invitations and the chain the fired coach closes himself,
 // a chain that cannot be closed, the career events and the day's news in chain order, the resignation and
 // the end-of-season firing of a human coach, the pass's time limit, and a seeded pass that replays exactly.
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Task.h"
+#include "platform/services/EnvOverride.h"
 #include "ui/BooleanObj.h"
 #include "world/CoachDismissalWorld.h"
 
@@ -185,6 +187,70 @@ TEST_F(CoachDismissalTest, AnAttemptWithoutAChainLeavesTheCoachAndReportsNotFire
     EXPECT_TRUE(world->News().empty());
     EXPECT_EQ(CountLogged(platform::LogLevel::Debug, "FindSubstituteCoach_New() END forTeam=A. Found=False"),
               1);
+}
+
+TEST_F(CoachDismissalTest, ALevelStartingOutsideTheCandidateListEndsAtOnceNotFound) {
+    auto a = world->Club("A", 1, 8, 30, 10);
+    auto u = world->Unemployed("u", 60);
+    auto one = std::make_shared<ListOfCoaches>();
+    one->Add(u);
+    struct Row {
+        std::shared_ptr<ListOfCoaches> candidates;
+        int32_t startAtIndex;
+        bool found;
+    };
+    const Row rows[] = {
+        {std::make_shared<ListOfCoaches>(), 0, false}, {one, 1, false}, {one, -1, false}, {one, 0, true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message()
+                     << row.candidates->Count() << " candidates from " << row.startAtIndex);
+        auto invitations = std::make_shared<ZorList>();
+        auto found = std::make_shared<BooleanObj>(!row.found);
+        const platform::TaskRef level = platform::StartTask(
+            dm->gameObject(),
+            dm->FindSubstituteCoach_New(a, row.candidates, row.startAtIndex, invitations, found, {}));
+        EXPECT_TRUE(level.IsDone());
+        EXPECT_EQ(found->Value(), row.found);
+        EXPECT_EQ(invitations->Count(), row.found ? 1 : 0);
+    }
+}
+
+// The search's first line carries the local time on the twelve-hour clock: 15:xx shows as 03, 00:xx as 12.
+TEST_F(CoachDismissalTest, TheSearchLogsTheLocalTimeOnTheTwelveHourClock) {
+    auto a = world->Club("A", 1, 8, 30, 10);
+    const auto utcHour = [] {
+        const std::time_t now = std::time(nullptr);
+        std::tm utc{};
+        ::gmtime_r(&now, &utc);
+        return utc.tm_hour;
+    };
+    struct Row {
+        int localHour;
+        const char* shown;
+    };
+    for (const Row& row : {Row{15, "03"}, Row{0, "12"}, Row{11, "11"}}) {
+        SCOPED_TRACE(row.localHour);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            logged.clear();
+            const int hourBefore = utcHour();
+            {
+                // A zone east of UTC by the hours that bring the local clock to the row's hour.
+                platform::testing::EnvOverride env;
+                env.Set("TZ", fmt::format("<EEE>-{}", (row.localHour - hourBefore + 24) % 24));
+                ::tzset();
+                EXPECT_FALSE(Fire(a, {}));
+            }
+            ::tzset();
+            if (utcHour() != hourBefore) continue; // the hour turned during the attempt
+            const std::string head = fmt::format("DataManager::FindSubstituteCoach_New(). {}:", row.shown);
+            int matching = 0;
+            for (const auto& [level, line] : logged)
+                if (line.rfind(head, 0) == 0 && line.size() == head.size() + 10 && line.back() == 'Z')
+                    ++matching;
+            EXPECT_EQ(matching, 1);
+            break;
+        }
+    }
 }
 
 TEST_F(CoachDismissalTest, ACandidatePassedOverIsLoggedWithHisSkillsRoundedHalvesAwayFromZero) {

@@ -19,6 +19,20 @@ UtcTimeOfDay UtcTimeOfDayAt(std::chrono::system_clock::time_point when) {
                         static_cast<int>(parts.subseconds().count())};
 }
 
+UtcTimeOfDay CurrentLocalTimeOfDay() {
+    return LocalTimeOfDayAt(std::chrono::system_clock::now());
+}
+
+UtcTimeOfDay LocalTimeOfDayAt(std::chrono::system_clock::time_point when) {
+    using namespace std::chrono;
+    const auto wholeSeconds = floor<seconds>(when);
+    const std::time_t t = system_clock::to_time_t(wholeSeconds);
+    std::tm local{};
+    if (::localtime_r(&t, &local) == nullptr) return UtcTimeOfDayAt(when);
+    return UtcTimeOfDay{local.tm_hour, local.tm_min, local.tm_sec,
+                        static_cast<int>(duration_cast<milliseconds>(when - wholeSeconds).count())};
+}
+
 uint64_t TickCountMilliseconds() {
     using namespace std::chrono;
     const auto ms = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();

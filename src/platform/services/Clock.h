@@ -17,6 +17,9 @@ struct UtcTimeOfDay {
 
 UtcTimeOfDay CurrentUtcTimeOfDay();
 UtcTimeOfDay UtcTimeOfDayAt(std::chrono::system_clock::time_point when);
+// The same reading in local time (hours 0..23), which follows TZ.
+UtcTimeOfDay CurrentLocalTimeOfDay();
+UtcTimeOfDay LocalTimeOfDayAt(std::chrono::system_clock::time_point when);
 
 // Milliseconds of the steady clock, which on Linux counts from boot: it never goes back, and it differs
 // from one start of the game to the next, so it can seed a generator.

@@ -75,3 +75,27 @@ TEST(Clock, FileStampIsInLocalTime) {
     }
     ::tzset(); // the old TZ is back
 }
+
+TEST(Clock, LocalTimeOfDayIsInTheZoneTZNames) {
+    {
+        EnvOverride env;
+        struct Case {
+            const char* zone;
+            int64_t ms;
+            int hour, minute, second, millisecond;
+        };
+        for (const Case& c :
+             {Case{"UTC0", LEAP_DAY_MS, 13, 5, 9, 123}, Case{"<+0530>-5:30", LEAP_DAY_MS, 18, 35, 9, 123},
+              Case{"<-14>14", LEAP_DAY_MS, 23, 5, 9, 123}, Case{"<+01>-1", -1, 0, 59, 59, 999}}) {
+            env.Set("TZ", c.zone);
+            ::tzset();
+            SCOPED_TRACE(c.zone);
+            const UtcTimeOfDay t = LocalTimeOfDayAt(AtMilliseconds(c.ms));
+            EXPECT_EQ(t.hour, c.hour);
+            EXPECT_EQ(t.minute, c.minute);
+            EXPECT_EQ(t.second, c.second);
+            EXPECT_EQ(t.millisecond, c.millisecond);
+        }
+    }
+    ::tzset();
+}
