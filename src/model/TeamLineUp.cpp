@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <exception>
+#include <stdexcept>
 #include <string>
 
 #include <fmt/format.h>
@@ -66,6 +67,8 @@ int FormationNumber(std::string_view piece, std::string_view formation) {
 void Team::PrepareMatch(const Match& currentMatch) {
     try {
         teamMatch.isHome = currentMatch.CheckTeamPlaysHome(*this);
+        // A club without a squad list (a damaged saved game) stays unprepared, like any failure here.
+        if (!Players()) throw std::runtime_error(fmt::format("{} has no squad", Name()));
         for (const auto& item : *Players()) static_cast<Player&>(*item).selected = PlayerSelected::None;
         if (Coach() && Coach()->Present(ZorbaloOptions::SimulationFlag::TeamManagement))
             ComputePlayerOffers();

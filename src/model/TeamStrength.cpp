@@ -234,9 +234,11 @@ bool Team::ScoresGoal(Match& match, int matchMinutes, const Team& opponent) {
 }
 
 void Team::ComputePlayerDeltaSkill() {
-    const ListOfPlayers& squad = *Players();
-    const int index = platform::Random::Range(0, squad.Count());
-    if (index < 0 || index >= squad.Count()) {
+    // A club without a squad list (a damaged saved game) is treated like an empty squad: no draw, logged.
+    const ListOfPlayers* squad = Players().get();
+    const int count = squad ? squad->Count() : 0;
+    const int index = platform::Random::Range(0, count);
+    if (index < 0 || index >= count) {
         const std::string message = fmt::format("Exception in Team:ComputePlayerDeltaSkill. Team.Name={}. {}", Name(),
                                                 fmt::format("no squad player at index {}", index));
         platform::Log::Error(message);
@@ -246,7 +248,7 @@ void Team::ComputePlayerDeltaSkill() {
     // Twice a minute in every match: the element itself, without taking a share of it.
     // One step down on the pitch, one up off it, computed rather than branched on: which of the two it is
     // is a coin toss the processor cannot predict.
-    auto& player = static_cast<Player&>(*squad.Items()[static_cast<size_t>(index)]);
+    auto& player = static_cast<Player&>(*squad->Items()[static_cast<size_t>(index)]);
     player.playerMatch.deltaSkill += player.selected == PlayerSelected::Playing ? -1 : 1;
 }
 

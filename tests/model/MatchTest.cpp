@@ -365,9 +365,16 @@ TEST_F(MatchEngineTest, FormDropsOnThePitchAndGrowsOffIt) {
         EXPECT_EQ(moves, 300) << "one player of each club per minute";
     }
 
+    // An empty squad, and a club without a squad list at all: logged, no draw, nothing changes.
     auto empty = ForeignTeam("Empty", {0, 0, 0, 0});
+    auto missing = ForeignTeam("Missing", {0, 0, 0, 0});
+    missing->SetPlayers(nullptr);
+    platform::Random::Seed(9);
     empty->ComputePlayerDeltaSkill();
+    missing->ComputePlayerDeltaSkill();
     EXPECT_EQ(CountLogged(LogLevel::Error, "Exception in Team:ComputePlayerDeltaSkill. Team.Name=Empty. "), 1);
+    EXPECT_EQ(CountLogged(LogLevel::Error, "Exception in Team:ComputePlayerDeltaSkill. Team.Name=Missing. "), 1);
+    EXPECT_EQ(EngineDrawsSince(9), 0);
 }
 
 TEST_F(MatchEngineTest, SoundsOfAPresentCoach) {

@@ -217,6 +217,15 @@ TEST_F(TeamLineUpTest, PreparationByTheComputerOrLeftToThePresentCoach) {
     other->teamMatch.isHome = true;
     other->PrepareMatch(fixture);
     EXPECT_FALSE(other->teamMatch.isHome);
+
+    // A club without a squad list stays unprepared, and the failure goes to the crash-report log.
+    auto squadless = ClubOf(kSquad);
+    squadless->SetPlayers(nullptr);
+    Match squadlessFixture(squadless, human, nullptr, 2);
+    squadless->PrepareMatch(squadlessFixture);
+    EXPECT_TRUE(squadless->teamMatch.isHome);
+    EXPECT_FALSE(squadless->teamMatch.Prepared());
+    EXPECT_EQ(CountLogged(platform::LogLevel::Breadcrumb, "Team::PrepareMatch exception Club has no squad"), 1);
 }
 
 TEST_F(TeamLineUpTest, FormationBalance) {
