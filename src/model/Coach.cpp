@@ -110,12 +110,12 @@ void Coach::WriteChangedName(std::ostream& out) const {
         out << "Coach;" << dbCoachID << ';' << originalName.value_or("") << ';' << *changedName << '\n';
 }
 
-std::string Coach::GetName() const {
+std::string Coach::ToString() const {
     return fmt::format("[Coach: Name={}, OriginalName={}, MatchesInTeam={}, OnVacation={}, TeamID={}, MySkill={}, "
-                       "MyTeam={}, DBCoachID={}, TotalSocialPoints={}, human={}, CoachEvents=ZorLimitedList[{}]]",
+                       "MyTeam={}, DBCoachID={}, TotalSocialPoints={}, human={}, CoachEvents={}]",
                        Name(), originalName.value_or(""), matchesInTeam, TrueFalse(onVacation), teamID, mySkill,
                        team ? team->GetName() : std::string(), dbCoachID, totalSocialPoints, TrueFalse(human),
-                       coachEvents ? coachEvents->Count() : 0);
+                       coachEvents ? "ZorLimitedList" : "");
 }
 
 // ---- Presence, points and titles -------------------------------------------------------------------------

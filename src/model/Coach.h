@@ -344,8 +344,9 @@ public:
     void SetMyTeam(zorbalo::Team* value);
     // "Coach;dbCoachID;original;changed" when renamed and from the club files (dbCoachID above 0).
     void WriteChangedName(std::ostream& out) const;
-    // The coach's text form.
-    std::string GetName() const override;
+    // The coach's text form, which GetName answers with too. His club and his history list show as their own
+    // text forms: the class names "Team" and "ZorLimitedList".
+    std::string ToString() const override;
 
     // ---- Presence, points and titles ---------------------------------------------------------------------
     // Whether a person plays this coach on this device for that area of play.

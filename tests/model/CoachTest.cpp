@@ -45,6 +45,28 @@ TEST_F(CoachTest, NamesAreCutKeptAsOriginalAndWrittenOnlyWhenChanged) {
     }
 }
 
+TEST_F(CoachTest, TheTextFormShowsHisClubAndHistoryAsTheirClassNames) {
+    auto team = ClubWithCoach("Lisboa");
+    const auto coach = team->Coach();
+    coach->SetName(std::string("Mister"));
+    coach->matchesInTeam = 4;
+    coach->totalSocialPoints = 120;
+    const std::string employed =
+        "[Coach: Name=Mister, OriginalName=Lisboa coach, MatchesInTeam=4, OnVacation=False, TeamID=" +
+        std::to_string(team->ID()) +
+        ", MySkill=50, MyTeam=Team, DBCoachID=100, TotalSocialPoints=120, human=False, CoachEvents=ZorLimitedList]";
+    EXPECT_EQ(coach->ToString(), employed);
+    const ZorObject& base = *coach;
+    EXPECT_EQ(base.ToString(), employed) << "the text form itself, not only the name";
+    EXPECT_EQ(base.GetName(), employed);
+
+    Coach free("Free", 7, 40);
+    free.onVacation = true;
+    EXPECT_EQ(free.ToString(),
+              "[Coach: Name=Free, OriginalName=Free, MatchesInTeam=0, OnVacation=True, TeamID=0, MySkill=40, MyTeam=, "
+              "DBCoachID=7, TotalSocialPoints=0, human=False, CoachEvents=ZorLimitedList]");
+}
+
 TEST_F(CoachTest, AHumanCoachGetsARandomVersion4GuidWithoutADrawFromTheSharedGenerator) {
     Util::ResetState(77);
     const int expectedDraw = Util::GetRandomInt(1000000);
