@@ -204,8 +204,10 @@ bool ChangedNames::LoadChangedNames(const WorldLists& world, std::string_view fi
 
     if (result.status == FileStatus::OK || result.status == FileStatus::EndOfFile) return true;
 
-    platform::Log::Errorf("Names file {}: {} at line {}", path.string(), EnumName(result.status),
-                          result.lineNumber);
+    // The message: the header line that made the file wrong, or what failed while reading (never both).
+    const std::string failure = result.offendingText + result.errorMessage;
+    platform::Log::Errorf("LoadChangedNames. FileStatusError: {0}\nMessage: {2}\nLine: {1}",
+                          EnumName(result.status), result.lineNumber, failure);
     // "FILESTATUS_ERROR" is the message around the status text, so a row that cannot be read has a key of its
     // own.
     const std::string statusKey = result.status == FileStatus::Error

@@ -187,7 +187,9 @@ TEST_F(ChangedNamesTest, AMissingFileIsASuccessAndAWrongOneExplainsItselfInAPopU
     ASSERT_EQ(popUps.size(), 2u);
     EXPECT_EQ(popUps[0], "CHANGEDNAMES / version FILE VERSION:7 unknown / line 4");
     EXPECT_EQ(popUps[1], "XY12 / version FILE VERSION:7 unknown / line 4");
-    EXPECT_GE(CountLogged(LogLevel::Error, "WrongVersion at line 4"), 1);
+    const std::string wrongVersion =
+        "LoadChangedNames. FileStatusError: WrongVersion\nMessage: FILE VERSION:7\nLine: 4";
+    EXPECT_EQ(CountLogged(LogLevel::Error, wrongVersion), 2);
 
     WriteNamesFile("Team;1;Club 1;New\n");
     EXPECT_FALSE(ChangedNames::LoadChangedNames(World(), NamesFilePath().string(), std::nullopt));
@@ -198,6 +200,9 @@ TEST_F(ChangedNamesTest, AMissingFileIsASuccessAndAWrongOneExplainsItselfInAPopU
     WriteNamesFile(std::string(HEADER) + "Team;x1;Club 1;New\n");
     EXPECT_FALSE(ChangedNames::LoadChangedNames(World(), NamesFilePath().string(), std::nullopt));
     EXPECT_EQ(popUps.back(), "CHANGEDNAMES / unreadable row / line 7");
+    const std::string readError =
+        "LoadChangedNames. FileStatusError: Error\nMessage: the id 'x1' is not a whole number\nLine: 7";
+    EXPECT_EQ(CountLogged(LogLevel::Error, readError), 1);
 }
 
 TEST_F(ChangedNamesTest, TheRowsTheClubsWriteComeBackOnTheNextLoad) {
