@@ -22,6 +22,13 @@ system_clock::time_point AtMilliseconds(int64_t ms) {
 // 2024-02-29 13:05:09.123 UTC
 constexpr int64_t LEAP_DAY_MS = 1709211909123;
 
+void ExpectTimeOfDay(const UtcTimeOfDay& t, int hour, int minute, int second, int millisecond) {
+    EXPECT_EQ(t.hour, hour);
+    EXPECT_EQ(t.minute, minute);
+    EXPECT_EQ(t.second, second);
+    EXPECT_EQ(t.millisecond, millisecond);
+}
+
 } // namespace
 
 TEST(Clock, UtcTimeOfDaySplitsTheClock) {
@@ -32,11 +39,7 @@ TEST(Clock, UtcTimeOfDaySplitsTheClock) {
     for (const Case& c : {Case{0, 0, 0, 0, 0}, Case{LEAP_DAY_MS, 13, 5, 9, 123}, Case{-1, 23, 59, 59, 999},
                           Case{86'399'999, 23, 59, 59, 999}}) {
         SCOPED_TRACE(c.ms);
-        const UtcTimeOfDay t = UtcTimeOfDayAt(AtMilliseconds(c.ms));
-        EXPECT_EQ(t.hour, c.hour);
-        EXPECT_EQ(t.minute, c.minute);
-        EXPECT_EQ(t.second, c.second);
-        EXPECT_EQ(t.millisecond, c.millisecond);
+        ExpectTimeOfDay(UtcTimeOfDayAt(AtMilliseconds(c.ms)), c.hour, c.minute, c.second, c.millisecond);
     }
 }
 
@@ -90,11 +93,7 @@ TEST(Clock, LocalTimeOfDayIsInTheZoneTZNames) {
             env.Set("TZ", c.zone);
             ::tzset();
             SCOPED_TRACE(c.zone);
-            const UtcTimeOfDay t = LocalTimeOfDayAt(AtMilliseconds(c.ms));
-            EXPECT_EQ(t.hour, c.hour);
-            EXPECT_EQ(t.minute, c.minute);
-            EXPECT_EQ(t.second, c.second);
-            EXPECT_EQ(t.millisecond, c.millisecond);
+            ExpectTimeOfDay(LocalTimeOfDayAt(AtMilliseconds(c.ms)), c.hour, c.minute, c.second, c.millisecond);
         }
     }
     ::tzset();
