@@ -19,7 +19,7 @@
 #include "model/Team.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Task.h"
-#include "world/DataManager.h"
+#include "world/GameConstants.h"
 #include "world/Division.h"
 #include "world/ListOfDivisions.h"
 

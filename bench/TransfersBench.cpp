@@ -17,7 +17,7 @@
 #include "model/ListOfTeams.h"
 #include "model/Player.h"
 #include "model/Team.h"
-#include "world/DataManager.h"
+#include "world/GameConstants.h"
 #include "world/GameManager.h"
 #include "world/ListOfDivisions.h"
 

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  ninja-build pkg-config
+  ninja-build pkg-config python3
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libfmt-dev libspdlog-dev nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev

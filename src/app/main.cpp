@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "world/StartUpScenes.h"
+#include "app/StartUpScenes.h"
 #include "foundation/TextCulture.h"
 #include "foundation/Util.h"
 #include "platform/engine/Engine.h"

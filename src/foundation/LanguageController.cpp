@@ -6,8 +6,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
-#include "ui/ListOfParameters.h"
-#include "ui/ZorParameter.h"
+#include "foundation/ListOfParameters.h"
+#include "foundation/ZorParameter.h"
 
 namespace zorbalo {
 

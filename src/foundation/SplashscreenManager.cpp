@@ -15,7 +15,7 @@
 #include "platform/services/Device.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Template.h"
-#include "ui/ScreenController.h"
+#include "foundation/ScreenControllerInterface.h"
 
 namespace zorbalo {
 
@@ -28,7 +28,7 @@ platform::Task SplashscreenManager::StartSequence() {
         StartCoroutine(Start2(), "SplashscreenManager.Start2");
         co_return;
     }
-    ScreenController* screens = ScreenController::instance;
+    ScreenControllerInterface* screens = ScreenControllerInterface::instance;
     if (!screens) {
         platform::Log::Error("The start-up found no screen controller to ask for a language with");
         co_return;
@@ -62,14 +62,14 @@ platform::Task SplashscreenManager::Start2() {
     while (LanguageController::NoLanguageChosen()) co_await platform::NextFrame{};
     platform::Task images = PlaySplashscreens();
     co_await images;
-    if (ScreenController::instance)
-        ScreenController::instance->ShowMainMenu();
+    if (ScreenControllerInterface::instance)
+        ScreenControllerInterface::instance->ShowMainMenu();
     else
         platform::Log::Error("The start-up found no screen controller to open the start menu with");
 }
 
 platform::Task SplashscreenManager::PlaySplashscreens() {
-    ScreenController* screens = ScreenController::instance;
+    ScreenControllerInterface* screens = ScreenControllerInterface::instance;
     if (screens) {
         platform::Task cover = screens->FadeBlack(1.0f, true);
         co_await cover;
@@ -79,12 +79,12 @@ platform::Task SplashscreenManager::PlaySplashscreens() {
     const std::vector<std::shared_ptr<platform::Sprite>> images = splashcreenList;
     for (const std::shared_ptr<platform::Sprite>& sprite : images) {
         if (platform::Image* image = currentSplashscreen.Get()) image->sprite = sprite;
-        if ((screens = ScreenController::instance)) {
+        if ((screens = ScreenControllerInterface::instance)) {
             platform::Task fadeIn = screens->FadeBlack(0.0f, false);
             co_await fadeIn;
         }
         co_await platform::Seconds{splashFadeTime};
-        if ((screens = ScreenController::instance)) {
+        if ((screens = ScreenControllerInterface::instance)) {
             platform::Task fadeOut = screens->FadeBlack(1.0f, false);
             co_await fadeOut;
         }

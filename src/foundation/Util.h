@@ -23,7 +23,7 @@ namespace zorbalo {
 // The platform's orientation values, which the layout code compares with.
 enum class ScreenOrientation { Portrait = 1, Landscape = 3 };
 
-// The options engine's form rows and permissions (ui/ListOfParameters.h, ui/ZorParameter.h).
+// The options engine's form rows and permissions (foundation/ListOfParameters.h, foundation/ZorParameter.h).
 class ListOfParameters;
 enum class ZorParameterPermissions : int32_t;
 

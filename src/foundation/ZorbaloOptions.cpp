@@ -11,8 +11,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
-#include "ui/ListOfParameters.h"
-#include "ui/ZorParameter.h"
+#include "foundation/ListOfParameters.h"
+#include "foundation/ZorParameter.h"
 
 namespace zorbalo {
 

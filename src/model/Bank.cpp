@@ -13,7 +13,7 @@
 #include "model/Coach.h"
 #include "model/Player.h"
 #include "model/Team.h"
-#include "world/DataManager.h"
+#include "world/GameConstants.h"
 
 namespace zorbalo {
 
@@ -79,13 +79,13 @@ std::string Transaction::GetDescription() const {
 
 BankBase::BankBase()
     : ZorObject(false),
-      transactions(std::make_shared<ZorListOf<Transaction, ZorLimitedList>>(DataManager::TRANSACTIONS_LENGTH_HUMAN_MAX)) {}
+      transactions(std::make_shared<ZorListOf<Transaction, ZorLimitedList>>(GameConstants::TRANSACTIONS_LENGTH_HUMAN_MAX)) {}
 
 void BankBase::AddMoney(int64_t amount) {
     int64_t sum = 0;
     if (__builtin_add_overflow(money, amount, &sum))
         sum = amount > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-    money = sum > DataManager::BANK_AMOUNT_MAX ? DataManager::BANK_AMOUNT_MAX : sum;
+    money = sum > GameConstants::BANK_AMOUNT_MAX ? GameConstants::BANK_AMOUNT_MAX : sum;
 }
 
 void BankBase::AddTransaction(int64_t amount, TransactionType type, ParameterList args) {

@@ -15,7 +15,7 @@
 #include "platform/log/Log.h"
 #include "platform/services/Crypto.h"
 #include "platform/ui/Image.h"
-#include "ui/ScreenController.h"
+#include "foundation/ScreenControllerInterface.h"
 #include "world/DataManager.h"
 #include "world/Division.h"
 
@@ -268,16 +268,16 @@ void Coach::DrawLogoOnImage(platform::Image* onImage) const {
     if (!onImage) return;
     if (team)
         team->DrawLogoOnImage(onImage);
-    else if (ScreenController::instance)
-        onImage->sprite = ScreenController::instance->genericHumanIcon;
+    else if (ScreenControllerInterface::instance)
+        onImage->sprite = ScreenControllerInterface::instance->genericHumanIcon;
 }
 
 void Coach::DrawShirtOnImage(platform::Image* onImage) const {
     if (!onImage) return;
     if (team)
         team->DrawShirtOnImage(onImage);
-    else if (ScreenController::instance)
-        onImage->sprite = ScreenController::instance->genericHumanIcon;
+    else if (ScreenControllerInterface::instance)
+        onImage->sprite = ScreenControllerInterface::instance->genericHumanIcon;
 }
 
 } // namespace zorbalo

@@ -9,7 +9,7 @@
 #include "model/Player.h"
 #include "model/Team.h"
 #include "platform/log/Log.h"
-#include "ui/ScreenController.h"
+#include "foundation/ScreenControllerInterface.h"
 #include "world/DataManager.h"
 #include "world/Division.h"
 
@@ -106,7 +106,7 @@ std::string Coach::CoachEvent::GetMessageText(std::string_view coachName) const 
 }
 
 std::shared_ptr<platform::Sprite> Coach::CoachEvent::GetMessageImage() const {
-    const ScreenController* screens = ScreenController::instance;
+    const ScreenControllerInterface* screens = ScreenControllerInterface::instance;
     if (!screens) return nullptr;
     switch (coachEventType) {
     case Type::Hired: return screens->coachHiredIcon;

@@ -19,7 +19,7 @@
 #include "platform/log/Log.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "ui/ScreenController.h"
+#include "foundation/ScreenControllerInterface.h"
 #include "world/DataManager.h"
 #include "world/Division.h"
 
@@ -179,8 +179,8 @@ int Coach::CoachEventNews::GetNumNews() const {
 
 void Coach::CoachEventNews::FillNewsPrefab(platform::GameObject* newsObj, int newsNumber) const {
     if (!newsObj) return;
-    const ScreenController* screens = ScreenController::instance;
-    auto icon = [screens](std::shared_ptr<platform::Sprite> ScreenController::*sprite) {
+    const ScreenControllerInterface* screens = ScreenControllerInterface::instance;
+    auto icon = [screens](std::shared_ptr<platform::Sprite> ScreenControllerInterface::*sprite) {
         return screens ? screens->*sprite : nullptr;
     };
 
@@ -193,19 +193,19 @@ void Coach::CoachEventNews::FillNewsPrefab(platform::GameObject* newsObj, int ne
     auto firing = [&](bool resigned) {
         coach = coachFired.get();
         firstClub = teamFired.get();
-        picture = icon(resigned ? &ScreenController::coachResignedIcon : &ScreenController::coachFiredIcon);
+        picture = icon(resigned ? &ScreenControllerInterface::coachResignedIcon : &ScreenControllerInterface::coachFiredIcon);
         actionKey = resigned ? "COACH_EVENT_RESIGNED_SHORT" : "COACH_EVENT_FIRED_SHORT";
     };
     auto invitation = [&] {
         coach = coachInvited.get();
         firstClub = teamFired.get();
         secondClub = teamInvited.get();
-        picture = icon(&ScreenController::coachInvitedIcon);
+        picture = icon(&ScreenControllerInterface::coachInvitedIcon);
     };
     auto hiring = [&](const Team* club) {
         coach = coachHired.get();
         firstClub = club;
-        picture = icon(&ScreenController::coachHiredIcon);
+        picture = icon(&ScreenControllerInterface::coachHiredIcon);
         actionKey = "COACH_EVENT_HIRED_SHORT";
     };
 

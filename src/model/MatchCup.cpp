@@ -10,7 +10,7 @@
 #include "model/Player.h"
 #include "model/Team.h"
 #include "platform/log/Log.h"
-#include "world/DataManager.h"
+#include "world/GameConstants.h"
 #include "world/GlobalCalendar.h"
 
 namespace zorbalo {
@@ -172,7 +172,7 @@ bool Match::CheckFinishedPenalties() {
     if (!homeTeam || !awayTeam) return false;
     Team::TeamMatch& h = homeTeam->teamMatch;
     Team::TeamMatch& a = awayTeam->teamMatch;
-    constexpr int N = DataManager::PENALTIES_COUNT_UNTIL_SUDDEN_DEATH;
+    constexpr int N = GameConstants::PENALTIES_COUNT_UNTIL_SUDDEN_DEATH;
     bool goesOn = false;
     bool homeWins = h.penaltyShootoutGoals > a.penaltyShootoutGoals;
     if (h.penaltiesShot <= N) {

@@ -12,7 +12,7 @@
 #include "model/Match.h"
 #include "model/Player.h"
 #include "model/Team.h"
-#include "ui/ScreenController.h"
+#include "foundation/ScreenControllerInterface.h"
 #include "world/DataManager.h"
 #include "world/Division.h"
 #include "world/GlobalCalendar.h"
@@ -99,7 +99,7 @@ std::string Match::MatchEvent::GetTextDescription(bool useEventColorCodes, bool 
 }
 
 std::shared_ptr<platform::Sprite> Match::MatchEvent::GetSprite() const {
-    const ScreenController* sc = ScreenController::instance;
+    const ScreenControllerInterface* sc = ScreenControllerInterface::instance;
     if (!sc) return nullptr;
     switch (eventType) {
     case MatchEventType::Goal:

@@ -2,7 +2,7 @@
 // season, match and day steps, the penalty kick, the names-file row and the player rows of the screens.
 #include "model/Player.h"
 
-#include "ui/ScreenController.h"
+#include "foundation/ScreenControllerInterface.h"
 
 #include <algorithm>
 #include <array>
@@ -19,8 +19,8 @@
 #include "platform/log/Log.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "ui/ListOfParameters.h"
-#include "ui/ZorParameter.h"
+#include "foundation/ListOfParameters.h"
+#include "foundation/ZorParameter.h"
 #include "world/DataManager.h"
 
 namespace zorbalo {
@@ -371,16 +371,16 @@ std::shared_ptr<platform::Sprite> Player::GetChangeSalaryIcon(const zorbalo::Tea
 }
 
 void Player::ShowLockedLegend() {
-    if (!ScreenController::instance) return;
-    ScreenController::instance->ShowParameterEditor("GEN_LEGEND",
+    if (!ScreenControllerInterface::instance) return;
+    ScreenControllerInterface::instance->ShowParameterEditor("GEN_LEGEND",
                                                     std::make_shared<ListOfParameters>(LockedLegendParameters()),
                                                     nullptr, GridViewMode::Enlarged);
 }
 
 void Player::ShowDetails(std::function<void(platform::GameObject*, std::shared_ptr<zorbalo::Player>,
                                             PlayerDetailsReturnAction)> callback) {
-    if (ScreenController::instance)
-        ScreenController::instance->ShowPlayerDetailsView(shared_from_this(), std::move(callback));
+    if (ScreenControllerInterface::instance)
+        ScreenControllerInterface::instance->ShowPlayerDetailsView(shared_from_this(), std::move(callback));
 }
 
 ListOfParameters Player::LockedLegendParameters() {

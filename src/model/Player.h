@@ -21,7 +21,7 @@
 
 namespace zorbalo {
 
-// The player details screen's answer (ui/ScreenController.h).
+// The player details screen's answer (foundation/ScreenControllerInterface.h).
 enum class PlayerDetailsReturnAction : int32_t;
 
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "world/DataManager.h"
+#include "world/GameConstants.h"
 
 namespace zorbalo {
 
@@ -18,8 +18,8 @@ void Stadium::UpdateOccupancyRate(int64_t attendance) {
 }
 
 int32_t Stadium::ValidSeats(int64_t requested) {
-    constexpr int64_t block = DataManager::STADIUM_SEATS_BLOCK_SIZE;
-    constexpr int64_t most = DataManager::STADIUM_MAX_NUMBER_SEATS;
+    constexpr int64_t block = GameConstants::STADIUM_SEATS_BLOCK_SIZE;
+    constexpr int64_t most = GameConstants::STADIUM_MAX_NUMBER_SEATS;
     // Truncating division, as the seat count is cut to whole blocks towards zero.
     return static_cast<int32_t>(std::clamp(requested / block * block, block, most));
 }
@@ -36,10 +36,10 @@ void Stadium::IncreaseNumberSeats(int increase) {
     numberSeats = ValidSeats(static_cast<int64_t>(numberSeats) + increase);
 }
 
-bool Stadium::MayIncreaseNumberSeats() const { return numberSeats < DataManager::STADIUM_MAX_NUMBER_SEATS; }
+bool Stadium::MayIncreaseNumberSeats() const { return numberSeats < GameConstants::STADIUM_MAX_NUMBER_SEATS; }
 
 int64_t Stadium::GetNewBenchPrice() const {
-    constexpr int64_t base = DataManager::STADIUM_SEATS_BASE_BLOCK_PRICE;
+    constexpr int64_t base = GameConstants::STADIUM_SEATS_BASE_BLOCK_PRICE;
     if (numberSeats <= 19999) return base;
     if (numberSeats <= 49999) return 2 * base;
     if (numberSeats <= 69999) return 3 * base;

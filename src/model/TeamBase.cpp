@@ -5,7 +5,7 @@
 #include "model/Coach.h"
 #include "model/ListOfPlayers.h"
 #include "model/Team.h"
-#include "world/DataManager.h"
+#include "world/GameConstants.h"
 
 namespace zorbalo {
 
@@ -21,7 +21,7 @@ const std::string& TeamBase::Name() const {
 
 void TeamBase::SetName(std::optional<std::string> value) {
     std::optional<std::string> cut;
-    if (value) cut = TextCulture::CutToUtf16Units(TextCulture::ToNfc(*value), DataManager::TEAM_NAME_LENGTH_MAX);
+    if (value) cut = TextCulture::CutToUtf16Units(TextCulture::ToNfc(*value), GameConstants::TEAM_NAME_LENGTH_MAX);
     if (!miniName) SetMiniName(cut);
     if (!originalName) originalName = cut;
     if (!cut || *cut == *originalName)
@@ -32,7 +32,7 @@ void TeamBase::SetName(std::optional<std::string> value) {
 
 void TeamBase::SetMiniName(std::optional<std::string> value) {
     if (!value) return;
-    miniName = TextCulture::CutToUtf16Units(TextCulture::ToNfc(*value), DataManager::TEAM_MININAME_LENGTH_MAX);
+    miniName = TextCulture::CutToUtf16Units(TextCulture::ToNfc(*value), GameConstants::TEAM_MININAME_LENGTH_MAX);
 }
 
 std::string TeamBase::ScreenName() const {
@@ -64,7 +64,7 @@ void TeamBase::SetCoach(std::shared_ptr<zorbalo::Coach> value) {
     }
 }
 
-void TeamBase::ResetMorale() { morale = DataManager::TEAM_MORALE_DEFAULT; }
+void TeamBase::ResetMorale() { morale = GameConstants::TEAM_MORALE_DEFAULT; }
 
 void TeamBase::SetComputerCoach() {
     if (!coach) return;

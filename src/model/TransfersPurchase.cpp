@@ -9,7 +9,7 @@
 #include "model/Player.h"
 #include "model/Team.h"
 #include "platform/log/Log.h"
-#include "ui/ScreenController.h"
+#include "foundation/ScreenControllerInterface.h"
 #include "world/DataManager.h"
 
 namespace zorbalo {
@@ -29,7 +29,7 @@ void Team::TryBuyPlayerHuman(const std::shared_ptr<Player>& player, int64_t /*se
         BuyPlayerCancelled();
         return;
     }
-    ScreenController* screens = ScreenController::instance;
+    ScreenControllerInterface* screens = ScreenControllerInterface::instance;
     if (!screens) {
         platform::Log::Error("Team.TryBuyPlayerHuman(): no screen controller to ask the coach");
         BuyPlayerCancelled();

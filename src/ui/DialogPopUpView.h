@@ -11,7 +11,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/engine/ObjectRef.h"
-#include "ui/BooleanObj.h"
+#include "foundation/BooleanObj.h"
 #include "ui/ZorView.h"
 
 namespace zorbalo {

@@ -13,7 +13,7 @@
 
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Task.h"
-#include "ui/BooleanObj.h"
+#include "foundation/BooleanObj.h"
 #include "ui/ZorView.h"
 
 namespace zorbalo {

@@ -25,8 +25,8 @@
 
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Task.h"
-#include "ui/BooleanObj.h"
-#include "ui/ListOfParameters.h"
+#include "foundation/BooleanObj.h"
+#include "foundation/ListOfParameters.h"
 #include "ui/ScreenController.h"
 #include "ui/ZorView.h"
 

@@ -33,6 +33,7 @@ using platform::GameObject;
 
 void ScreenController::Awake() {
     if (!platform::ClaimSingleton(this, instance)) return;
+    ScreenControllerInterface::instance = this;
     GameObject::DontDestroyOnLoad(gameObject());
     FitCanvasToScreen();
 }
@@ -48,7 +49,10 @@ void ScreenController::FitCanvasToScreen() {
                                             : platform::UiSize{PORTRAIT_REFERENCE_WIDTH, PORTRAIT_CANVAS_HEIGHT};
 }
 
-void ScreenController::OnDestroy() { platform::ReleaseSingleton(this, instance); }
+void ScreenController::OnDestroy() {
+    if (instance == this) ScreenControllerInterface::instance = nullptr;
+    platform::ReleaseSingleton(this, instance);
+}
 
 GameObject* ScreenController::InstantiateScreen(const std::string& templateName, bool asFirstChild) {
     GameObject* copy = platform::Template::Instantiate(templateName, gameObject(), asFirstChild);

@@ -28,6 +28,7 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Singleton.h"
 #include "platform/engine/Task.h"
+#include "foundation/ScreenControllerInterface.h"
 #include "foundation/Util.h"
 #include "world/WorldTypes.h"
 
@@ -52,25 +53,12 @@ class Team;
 class ZorLimitedList;
 class ZorList;
 
-// The grid modes of the parameter editor (built with that screen).
-enum class GridViewMode : int32_t { Enlarged = 0, Normal = 1, Reduced = 2, Compact = 3 };
 // The two modes of the coaches screen (built with that screen).
 enum class CoachManagerViewMode : int32_t { Login = 0, InGame = 1 };
-// What the player card reports to its caller (built with that screen).
-enum class PlayerDetailsReturnAction : int32_t {
-    Close = 0,
-    Previous = 1,
-    Next = 2,
-    Buy = 3,
-    Sell = 4,
-    ChangeSalary = 5,
-    Heal = 6,
-    RemoveSuspension = 7,
-};
 
-class ScreenController : public platform::Component {
+class ScreenController : public platform::Component, public ScreenControllerInterface {
 public:
-    using Action = std::function<void()>;
+    using Action = ScreenControllerInterface::Action;
 
     static inline ScreenController* instance = nullptr;
 
@@ -134,28 +122,7 @@ public:
     platform::ComponentRef<platform::Image> blackForeground;
     // Fade progress per second: a fade takes one second.
     float fadeSpeed = 1.0f;
-    std::shared_ptr<platform::Sprite> coachInvitedMessageImage;
-    std::shared_ptr<platform::Sprite> coachFiredMessageImage;
-    std::shared_ptr<platform::Sprite> coachLeagueWinnerImage;
-    std::shared_ptr<platform::Sprite> coachLeagueSecondImage;
-    std::shared_ptr<platform::Sprite> coachLeagueThirdImage;
-    std::shared_ptr<platform::Sprite> coachCupWinnerImage;
-    std::shared_ptr<platform::Sprite> divisionUpImage;
-    std::shared_ptr<platform::Sprite> divisionDownImage;
-    std::shared_ptr<platform::Sprite> coachHiredIcon;
-    std::shared_ptr<platform::Sprite> coachFiredIcon;
-    std::shared_ptr<platform::Sprite> coachInvitedIcon;
-    std::shared_ptr<platform::Sprite> coachResignedIcon;
-    std::shared_ptr<platform::Sprite> goalEventIcon;
-    std::shared_ptr<platform::Sprite> penaltyGoalEventIcon;
-    std::shared_ptr<platform::Sprite> redCardEventIcon;
-    std::shared_ptr<platform::Sprite> yellowCardEventIcon;
-    std::shared_ptr<platform::Sprite> secondYellowCardEventIcon;
-    std::shared_ptr<platform::Sprite> injuredEventIcon;
-    std::shared_ptr<platform::Sprite> disallowedEventIcon;
-    std::shared_ptr<platform::Sprite> playerInEventIcon;
-    std::shared_ptr<platform::Sprite> playerOutEventIcon;
-    std::shared_ptr<platform::Sprite> genericHumanIcon;
+    // The pictures of the coach and match events are the interface's fields, read from this template too.
 
     // ---- Own state ---------------------------------------------------------------------------------------
     // The loading overlay shown now, if any.
@@ -176,6 +143,7 @@ public:
     // its own object at once.
     void Awake() override;
     void OnDestroy() override;
+    platform::GameObject* HostObject() override { return gameObject(); }
     // Keeps the canvas's reference for the screen's orientation; the controller's object updates before the
     // screens on it, so they are laid out on the canvas of this frame's shape.
     void Update() override;
@@ -184,11 +152,12 @@ public:
 
     // ---- Show operations that return at once -------------------------------------------------------------
     // Yes/no pop-up: title and text are translation keys; exactly one of the actions runs.
-    void ShowDialogPopUp(std::string_view titleKey, std::string_view textKey, Action yesAction, Action noAction);
+    void ShowDialogPopUp(std::string_view titleKey, std::string_view textKey, Action yesAction,
+                         Action noAction) override;
     // OK pop-up.
     void ShowDialogPopUp(std::string_view titleKey, std::string_view textKey, Action okAction);
     // OK pop-up without a title, or with one.
-    void ShowInfoPopUp(std::string_view textKey, Action okAction);
+    void ShowInfoPopUp(std::string_view textKey, Action okAction) override;
     void ShowInfoPopUp(std::string_view titleKey, std::string_view textKey, Action okAction);
     // Pop-ups with a check box whose state is written into `checkBoxState` when answered; texts as given.
     void ShowDialogPopUpCheckBox(std::string title, std::string text, std::string checkBoxText, Action yesAction,
@@ -209,21 +178,21 @@ public:
 
     // ---- The loading overlay -----------------------------------------------------------------------------
     // Replaces the overlay shown (if any) by a new one with the optional text; it exists when this returns.
-    void ShowLoadingView(std::optional<std::string> description = std::nullopt);
+    void ShowLoadingView(std::optional<std::string> description = std::nullopt) override;
     // The same as a task that also waits one frame.
     platform::Task IShowLoadingView(std::optional<std::string> description);
     // Destroys the overlay shown, if any.
-    void HideLoadingView();
+    void HideLoadingView() override;
 
     // ---- The black cover ---------------------------------------------------------------------------------
     // The cover's opacity at once, its colour kept.
     void SetAlpha(float alphaValue);
     // Activates the cover and moves its opacity to the target: at once (without waiting a frame) when
     // `immediately` or when fadeSpeed is 0 or less, else linearly at fadeSpeed per second, one step per frame.
-    platform::Task FadeBlack(float alphaValue, bool immediately);
+    platform::Task FadeBlack(float alphaValue, bool immediately) override;
 
     // ---- Scene loads -------------------------------------------------------------------------------------
-    void ShowMainMenu();
+    void ShowMainMenu() override;
     // Destroys the start menu's canvas "Canvas", then loads the game scene.
     void StartUpNewGame();
 
@@ -235,7 +204,7 @@ public:
     // The parameter grid over the list; the title is a translation key, the save action may be none (a
     // read-only table). Returns at once.
     void ShowParameterEditor(std::string_view title, std::shared_ptr<ListOfParameters> parametersList,
-                             std::function<void(ListOfParameters&)> onSaveParameters, GridViewMode viewMode);
+                             std::function<void(ListOfParameters&)> onSaveParameters, GridViewMode viewMode) override;
     // The same, waiting until the form is closed; it closes itself after `secondsToClose` without a touch (0:
     // never).
     platform::Task ShowParameterEditor(std::string title, std::shared_ptr<ListOfParameters> parametersList,
@@ -258,7 +227,7 @@ public:
                         std::vector<std::string> flagsToShow);
     // SelectLanguage, then one frame.
     platform::Task ISelectLanguage(std::string title, std::function<void(const std::string&)> onClick,
-                                   std::vector<std::string> flagsToShow);
+                                   std::vector<std::string> flagsToShow) override;
     // Creates the language rows (mode CreateParameter) or reads them back (ReadParameter).
     static void ManageLanguages(Util::ManageOption mode, ListOfParameters& listOfParameters);
     // The picker's save callback.
@@ -270,7 +239,7 @@ public:
     // (when given) telling whether the answer was yes.
     platform::Task ShowCoachEventView(CoachEventType eventType, std::shared_ptr<Coach> coach,
                                       std::shared_ptr<Team> team, std::shared_ptr<BooleanObj> accepted,
-                                      std::shared_ptr<BooleanObj> decided);
+                                      std::shared_ptr<BooleanObj> decided) override;
     // One dialog after the other for every career event of a coach present on this device that is flagged for
     // announcement; every event passed loses its flag, shown or not.
     platform::Task AnnounceCoachEvents();
@@ -288,9 +257,7 @@ public:
     void ShowBankAccount(std::shared_ptr<Bank> bank);
     void ShowTicketsView(std::shared_ptr<ZorLimitedList> ticketIncomes);
     void ShowStadiumView(std::shared_ptr<Team> team, Action onCloseView);
-    void ShowPlayerDetailsView(
-        std::shared_ptr<Player> player,
-        std::function<void(platform::GameObject*, std::shared_ptr<Player>, PlayerDetailsReturnAction)> onReturnAction);
+    void ShowPlayerDetailsView(std::shared_ptr<Player> player, PlayerDetailsCallback onReturnAction) override;
     void ShowCupDrawView(std::shared_ptr<Team> baseTeam);
     void ShowCoachHistoryView(std::shared_ptr<Coach> coach);
     void ShowAboutView();

@@ -7,7 +7,7 @@
 #include "foundation/ZorList.h"
 #include "foundation/ZorbaloOptions.h"
 #include "platform/log/Log.h"
-#include "ui/BooleanObj.h"
+#include "foundation/BooleanObj.h"
 #include "ui/ScreenController.h"
 #include "world/DataManager.h"
 

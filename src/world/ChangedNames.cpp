@@ -23,7 +23,7 @@
 #include "model/Team.h"
 #include "platform/log/Log.h"
 #include "platform/storage/DataFolder.h"
-#include "ui/ScreenController.h"
+#include "foundation/ScreenControllerInterface.h"
 #include "world/DataManager.h"
 #include "world/PlainTextFields.h"
 #include "world/WorldLists.h"
@@ -219,8 +219,8 @@ bool ChangedNames::LoadChangedNames(const WorldLists& world, std::string_view fi
                                                               std::to_string(result.lineNumber));
     if (showInformation)
         showInformation(message);
-    else if (ScreenController::instance)
-        ScreenController::instance->ShowInfoPopUp(message, {});
+    else if (ScreenControllerInterface::instance)
+        ScreenControllerInterface::instance->ShowInfoPopUp(message, {});
     else
         platform::Log::Warningf("Information: {}", message);
     return false;

@@ -20,8 +20,8 @@
 #include "model/Team.h"
 #include "platform/log/Log.h"
 #include "platform/services/Clock.h"
-#include "ui/BooleanObj.h"
-#include "ui/ScreenController.h"
+#include "foundation/BooleanObj.h"
+#include "foundation/ScreenControllerInterface.h"
 #include "world/DataManager.h"
 
 namespace zorbalo {
@@ -196,21 +196,21 @@ platform::Task DataManager::CoachAcceptsInvitation(std::shared_ptr<Coach> coachF
     auto decided = std::make_shared<BooleanObj>(false);
     if (!coachInvited->Present(kInvitations)) {
         accepted->Value(coachInvited->AcceptsInvitationByComputer(*team));
-    } else if (!ScreenController::instance) {
+    } else if (!ScreenControllerInterface::instance) {
         // No screen to ask on: waiting for an answer would hold the season for ever. Left unanswered, the
         // invitation counts as declined, as when the dialog cannot be made.
         platform::Log::Error("DataManager::CoachAcceptsInvitation: no screen controller to ask the coach");
     } else {
-        platform::StartTask(ScreenController::instance->gameObject(),
-                            ScreenController::instance->ShowCoachEventView(
+        platform::StartTask(ScreenControllerInterface::instance->HostObject(),
+                            ScreenControllerInterface::instance->ShowCoachEventView(
                                 CoachEventType::Invited, coachInvited, team, accepted, decided),
                             "ScreenController.ShowCoachEventView");
         while (!decided->Value())
             co_await platform::NextFrame{};
     }
-    if (coachFired && accepted->Value() && coachFired->Present(kInvitations) && ScreenController::instance) {
+    if (coachFired && accepted->Value() && coachFired->Present(kInvitations) && ScreenControllerInterface::instance) {
         decided->Value(false);
-        co_await ScreenController::instance->ShowCoachEventView(CoachEventType::Fired, coachFired, team,
+        co_await ScreenControllerInterface::instance->ShowCoachEventView(CoachEventType::Fired, coachFired, team,
                                                                 nullptr, decided);
     }
 }

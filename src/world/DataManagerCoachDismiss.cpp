@@ -12,7 +12,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Stopwatch.h"
 #include "platform/log/Log.h"
-#include "ui/BooleanObj.h"
+#include "foundation/BooleanObj.h"
 #include "world/DataManager.h"
 #include "world/Division.h"
 

@@ -15,7 +15,7 @@
 #include "model/ListOfTeams.h"
 #include "model/Team.h"
 #include "platform/log/Log.h"
-#include "ui/ScreenController.h"
+#include "foundation/ScreenControllerInterface.h"
 #include "world/Division.h"
 #include "world/ListOfDivisions.h"
 #include "world/RankingStandIn.h"
@@ -24,7 +24,7 @@
 namespace zorbalo {
 
 platform::Task DataManager::NewGame(std::string leagueNac) {
-    if (ScreenController::instance) ScreenController::instance->ShowLoadingView();
+    if (ScreenControllerInterface::instance) ScreenControllerInterface::instance->ShowLoadingView();
     co_await platform::NextFrame{};
     BuildNewGame(leagueNac);
 }
@@ -52,7 +52,7 @@ void DataManager::BuildNewGame(const std::string& leagueNac,
     BasicTeamsReader::LoadBasicTeams(WorldLists::Of(*this), teamFiles, true, leagueNac);
     CreateDivisions();
     properties.Initialize(*allDivisions);
-    if (ScreenController::instance) ScreenController::instance->HideLoadingView();
+    if (ScreenControllerInterface::instance) ScreenControllerInterface::instance->HideLoadingView();
     stopZorbalo = false;
 }
 

@@ -8,7 +8,7 @@
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/Sprite.h"
-#include "ui/ScreenController.h"
+#include "foundation/ScreenControllerInterface.h"
 
 namespace zorbalo {
 
@@ -31,8 +31,8 @@ platform::Task LoadLogosAndShirts::PrepareAfterDelay() {
 void LoadLogosAndShirts::PrepareLoadEverything() {
     if (showLoadingView)
         showLoadingView();
-    else if (ScreenController::instance)
-        ScreenController::instance->ShowLoadingView();
+    else if (ScreenControllerInterface::instance)
+        ScreenControllerInterface::instance->ShowLoadingView();
     StartCoroutine(LoadAfterDelay(), "LoadLogosAndShirts.LoadEverything");
 }
 
@@ -47,8 +47,8 @@ void LoadLogosAndShirts::LoadEverything() {
     LoadShirts();
     if (hideLoadingView)
         hideLoadingView();
-    else if (ScreenController::instance)
-        ScreenController::instance->HideLoadingView();
+    else if (ScreenControllerInterface::instance)
+        ScreenControllerInterface::instance->HideLoadingView();
 }
 
 void LoadLogosAndShirts::LoadLogos() {

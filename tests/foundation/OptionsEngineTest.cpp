@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/OptionsFixture.h"
-#include "ui/ListOfParameters.h"
+#include "foundation/ListOfParameters.h"
 
 namespace zorbalo {
 namespace {

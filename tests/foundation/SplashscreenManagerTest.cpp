@@ -29,7 +29,7 @@
 #include "ui/ScreenController.h"
 #include "ui/ZorButton.h"
 #include "world/DataManager.h"
-#include "world/StartUpScenes.h"
+#include "app/StartUpScenes.h"
 
 namespace zorbalo::testing {
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/audio/Vibration.h"
 #include "platform/storage/TempFolder.h"
 #include "platform/storage/DataFolder.h"
-#include "ui/ListOfParameters.h"
+#include "foundation/ListOfParameters.h"
 #include "world/DataManager.h"
 
 namespace zorbalo {

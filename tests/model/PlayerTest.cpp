@@ -15,8 +15,8 @@
 #include "platform/resources/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "ui/ListOfParameters.h"
-#include "ui/ZorParameter.h"
+#include "foundation/ListOfParameters.h"
+#include "foundation/ZorParameter.h"
 #include "world/GameProperties.h"
 
 namespace zorbalo {

@@ -14,7 +14,7 @@
 #include "model/ListOfCoaches.h"
 #include "model/Team.h"
 #include "platform/engine/Task.h"
-#include "ui/BooleanObj.h"
+#include "foundation/BooleanObj.h"
 #include "ui/MsgDlgView.h"
 #include "ui/ScreenFixture.h"
 #include "world/CoachDismissalWorld.h"

@@ -8,7 +8,7 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
-#include "ui/BooleanObj.h"
+#include "foundation/BooleanObj.h"
 #include "ui/ScreenFixture.h"
 
 namespace zorbalo::testing {

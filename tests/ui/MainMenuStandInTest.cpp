@@ -10,7 +10,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Image.h"
 #include "ui/ScreenFixture.h"
-#include "world/StartUpScenes.h"
+#include "app/StartUpScenes.h"
 
 namespace zorbalo::testing {
 namespace {

@@ -26,7 +26,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Template.h"
 #include "platform/ui/Toggle.h"
-#include "ui/BooleanObj.h"
+#include "foundation/BooleanObj.h"
 #include "ui/MsgDlgView.h"
 #include "ui/ParametersView.h"
 #include "ui/ScreenFixture.h"

@@ -16,7 +16,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Template.h"
-#include "ui/BooleanObj.h"
+#include "foundation/BooleanObj.h"
 #include "ui/DialogPopUpView.h"
 #include "ui/PauseView.h"
 #include "ui/ScreenFixture.h"

@@ -15,7 +15,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Task.h"
 #include "platform/services/EnvOverride.h"
-#include "ui/BooleanObj.h"
+#include "foundation/BooleanObj.h"
 #include "world/CoachDismissalWorld.h"
 
 namespace zorbalo::testing {

@@ -1,5 +1,5 @@
 // Registration, lookups and the section structure of a form's rows.
-#include "ui/ListOfParameters.h"
+#include "foundation/ListOfParameters.h"
 
 #include <fmt/format.h>
 

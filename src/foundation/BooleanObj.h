@@ -1,5 +1,6 @@
 // A yes/no flag that a dialog or a task and its caller share (a check box's state, "decided", "accepted"),
 // so that it outlives whichever of them finishes first.
+// In the foundation because the coach search and the dismissal, below the UI, hold answers in it.
 #pragma once
 
 #include <string>

@@ -1,5 +1,5 @@
 // The first scene and the start menu's scene.
-#include "world/StartUpScenes.h"
+#include "app/StartUpScenes.h"
 
 #include "foundation/LanguageController.h"
 #include "foundation/SoundManager.h"

@@ -1,6 +1,6 @@
 // The form-row model: identifiers the list makes, re-registration, the section structure and its numbering,
 // lookups by identifier with their defaults, and translated display names.
-#include "ui/ListOfParameters.h"
+#include "foundation/ListOfParameters.h"
 
 #include <gtest/gtest.h>
 

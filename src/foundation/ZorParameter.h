@@ -1,6 +1,8 @@
 // One row of a form or table that the parameter grid draws: its type, value, identifier and place in the
 // section structure. Forms are described as data (a ListOfParameters of these) so that one generic screen
 // draws the options screen, the language picker, read-only tables and pickers alike.
+// It lives in the foundation, below the grid that draws it (ui/ParametersView), because the options and the
+// player's legend, which lie below the UI, build these rows.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,8 @@
 // The two scenes the program starts with: the first scene, which holds the long-lived services (the data
 // manager, the translation and sound services, the screen controller's canvas) and the splash sequence, and
 // the start menu's scene "Menu19". The program and the tests of the start-up build them the same way.
+// It lies with the program rather than with the world: it puts the layers together (services, the screen
+// controller, the start menu), so it may include them all.
 #pragma once
 
 #include <string_view>

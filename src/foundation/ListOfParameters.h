@@ -1,6 +1,7 @@
 // The ordered rows of one form or table that the parameter grid shows, with the section structure that groups
 // them and makes radio buttons exclusive. Callers build a list through the registration operations and, after
 // the grid has saved it, find the edited values again by the rows' identifiers.
+// Below the UI for the same reason as ZorParameter: the options and the game build forms as data.
 #pragma once
 
 #include <memory>
@@ -10,7 +11,7 @@
 
 #include "foundation/OptionValue.h"
 #include "foundation/ZorList.h"
-#include "ui/ZorParameter.h"
+#include "foundation/ZorParameter.h"
 
 namespace zorbalo {
 

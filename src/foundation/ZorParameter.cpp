@@ -1,5 +1,5 @@
 // Construction and queries of one form row.
-#include "ui/ZorParameter.h"
+#include "foundation/ZorParameter.h"
 
 #include <algorithm>
 

@@ -1,0 +1,122 @@
+// What code below the screens asks of the screen controller: the black fade, the loading overlay, the pop-ups,
+// the forms, the coach-event dialog, the player card, the start menu, the language choice, the object its
+// tasks run on and the pictures the model's events show. The screen controller implements it and registers
+// itself as the instance when it wakes; without one (tests, headless tools) every caller checks for nullptr
+// and goes on as it would without a screen. Game types are only declared here, so the foundation and the
+// game reach the screens without including them; an operation the game needs of a new screen joins this list.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Task.h"
+
+namespace zorbalo {
+
+namespace platform {
+class GameObject;
+class Sprite;
+} // namespace platform
+
+class BooleanObj;
+class Coach;
+class ListOfParameters;
+class Player;
+class Team;
+enum class CoachEventType : int32_t;
+
+// The grid modes of the parameter editor.
+enum class GridViewMode : int32_t { Enlarged = 0, Normal = 1, Reduced = 2, Compact = 3 };
+// What the player card reports to its caller.
+enum class PlayerDetailsReturnAction : int32_t {
+    Close = 0,
+    Previous = 1,
+    Next = 2,
+    Buy = 3,
+    Sell = 4,
+    ChangeSalary = 5,
+    Heal = 6,
+    RemoveSuspension = 7,
+};
+
+class ScreenControllerInterface {
+public:
+    using Action = std::function<void()>;
+    using PlayerDetailsCallback =
+        std::function<void(platform::GameObject*, std::shared_ptr<Player>, PlayerDetailsReturnAction)>;
+
+    // The screen controller awake now, if any.
+    static inline ScreenControllerInterface* instance = nullptr;
+
+    // ---- Pictures of the coach events and the match events (set from the controller's template) ----------
+    std::shared_ptr<platform::Sprite> coachInvitedMessageImage;
+    std::shared_ptr<platform::Sprite> coachFiredMessageImage;
+    std::shared_ptr<platform::Sprite> coachLeagueWinnerImage;
+    std::shared_ptr<platform::Sprite> coachLeagueSecondImage;
+    std::shared_ptr<platform::Sprite> coachLeagueThirdImage;
+    std::shared_ptr<platform::Sprite> coachCupWinnerImage;
+    std::shared_ptr<platform::Sprite> divisionUpImage;
+    std::shared_ptr<platform::Sprite> divisionDownImage;
+    std::shared_ptr<platform::Sprite> coachHiredIcon;
+    std::shared_ptr<platform::Sprite> coachFiredIcon;
+    std::shared_ptr<platform::Sprite> coachInvitedIcon;
+    std::shared_ptr<platform::Sprite> coachResignedIcon;
+    std::shared_ptr<platform::Sprite> goalEventIcon;
+    std::shared_ptr<platform::Sprite> penaltyGoalEventIcon;
+    std::shared_ptr<platform::Sprite> redCardEventIcon;
+    std::shared_ptr<platform::Sprite> yellowCardEventIcon;
+    std::shared_ptr<platform::Sprite> secondYellowCardEventIcon;
+    std::shared_ptr<platform::Sprite> injuredEventIcon;
+    std::shared_ptr<platform::Sprite> disallowedEventIcon;
+    std::shared_ptr<platform::Sprite> playerInEventIcon;
+    std::shared_ptr<platform::Sprite> playerOutEventIcon;
+    std::shared_ptr<platform::Sprite> genericHumanIcon;
+
+    // The object the controller's tasks run on: it survives every scene load.
+    virtual platform::GameObject* HostObject() = 0;
+
+    // Yes/no pop-up (title and text are translation keys); exactly one of the actions runs.
+    virtual void ShowDialogPopUp(std::string_view titleKey, std::string_view textKey, Action yesAction,
+                                 Action noAction) = 0;
+    // OK pop-up without a title.
+    virtual void ShowInfoPopUp(std::string_view textKey, Action okAction) = 0;
+
+    // Replaces the loading overlay shown (if any) by a new one with the optional text.
+    virtual void ShowLoadingView(std::optional<std::string> description = std::nullopt) = 0;
+    virtual void HideLoadingView() = 0;
+
+    // Moves the black cover's opacity to the target, at once or one step per frame.
+    virtual platform::Task FadeBlack(float alphaValue, bool immediately) = 0;
+
+    virtual void ShowMainMenu() = 0;
+
+    // The language picker, then one frame; the chosen code goes to onClick.
+    virtual platform::Task ISelectLanguage(std::string title, std::function<void(const std::string&)> onClick,
+                                           std::vector<std::string> flagsToShow) = 0;
+
+    // The parameter grid over the list; the title is a translation key, the save action may be none (a
+    // read-only table). Returns at once.
+    virtual void ShowParameterEditor(std::string_view title, std::shared_ptr<ListOfParameters> parametersList,
+                                     std::function<void(ListOfParameters&)> onSaveParameters,
+                                     GridViewMode viewMode) = 0;
+
+    // The dialog of an invitation or a dismissal; ends once answered, with `decided` set and `accepted` (when
+    // given) telling whether the answer was yes.
+    virtual platform::Task ShowCoachEventView(CoachEventType eventType, std::shared_ptr<Coach> coach,
+                                              std::shared_ptr<Team> team, std::shared_ptr<BooleanObj> accepted,
+                                              std::shared_ptr<BooleanObj> decided) = 0;
+
+    // The player card.
+    virtual void ShowPlayerDetailsView(std::shared_ptr<Player> player, PlayerDetailsCallback onReturnAction) = 0;
+
+protected:
+    ScreenControllerInterface() = default;
+    ~ScreenControllerInterface() = default;
+};
+
+} // namespace zorbalo
