@@ -30,7 +30,6 @@
 #include "platform/engine/Task.h"
 #include "foundation/ScreenControllerInterface.h"
 #include "foundation/Util.h"
-#include "world/WorldTypes.h"
 
 namespace zorbalo {
 
