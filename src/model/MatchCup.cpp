@@ -197,28 +197,4 @@ bool Match::CheckFinishedPenalties() {
     return false;
 }
 
-// ---- The club's side of a shoot-out -----------------------------------------------------------
-
-void Team::PreparePenaltyShootout() {
-    // A copy without an owner: reordering the takers never touches the squad counts.
-    teamMatch.penaltyPlayers = teamMatch.selectedPlayers
-                                   ? std::make_shared<ListOfPlayers>(*teamMatch.selectedPlayers)
-                                   : std::make_shared<ListOfPlayers>();
-    teamMatch.penaltyPlayers->SortByGoalSkillDesc();
-    teamMatch.penaltyShootoutStatus = PenaltyShootoutStatus::Shooting;
-}
-
-MatchEventType Team::ShootPenalty(const Team& opponent, const std::shared_ptr<Player>& penaltyPlayer,
-                                  bool inMatchPenalty, int /*gameTime*/) {
-    const MatchEventType result = penaltyPlayer->ShootPenalty(opponent, inMatchPenalty);
-    if (!inMatchPenalty) ++teamMatch.penaltiesShot;
-    if (result == MatchEventType::PenaltyGoalShootout) {
-        ++teamMatch.penaltyShootoutGoals;
-    } else if (result == MatchEventType::PenaltyGoalInMatch) {
-        ++penaltyPlayer->playerMatch.goalsScored;
-        ++teamMatch.goals;
-    }
-    return result;
-}
-
 } // namespace zorbalo

@@ -1,6 +1,6 @@
-// How the screens show a match: each event's text, score text and icon, a club's score in a match row with
-// its colours, and the match's row in the developer dump. Colour and size tags are the rich-text tags the
-// match-day texts understand.
+// How the screens show a match: each event's text, score text and icon, the newest printable event, and the
+// match's row in the developer dump. Colour tags are the rich-text tags the match-day texts understand; a
+// club's score in a match row is in TeamScoreTexts.cpp.
 #include <cmath>
 #include <string>
 
@@ -10,6 +10,7 @@
 #include "foundation/Util.h"
 #include "model/Coach.h"
 #include "model/Match.h"
+#include "model/MatchTextColors.h"
 #include "model/Player.h"
 #include "model/Team.h"
 #include "foundation/ScreenControllerInterface.h"
@@ -21,12 +22,7 @@ namespace zorbalo {
 
 namespace {
 
-constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-
-// A colour of the style configuration as the data manager holds it; white without a data manager.
-Color StyleColor(Color DataManager::*member) {
-    return DataManager::instance ? DataManager::instance->*member : kWhite;
-}
+using match_texts::StyleColor;
 
 std::string InEventColor(const Match::MatchEvent& event, const std::string& text) {
     const Color color =
@@ -161,61 +157,6 @@ std::string Match::GetDumpRow() const {
         std::string(EnumName(h.teamMatch.penaltyShootoutStatus)), h.teamMatch.penaltiesShot,
         h.teamMatch.penaltyShootoutGoals, std::string(EnumName(a.teamMatch.penaltyShootoutStatus)),
         a.teamMatch.penaltiesShot, a.teamMatch.penaltyShootoutGoals);
-}
-
-// ---- A club's score in a match row ------------------------------------------------------------
-
-std::string Team::GetGoalsString(const Match& match, bool isHome, int defaultFontSize) const {
-    const bool shootout = teamMatch.penaltyShootoutStatus != PenaltyShootoutStatus::None;
-    const MatchType type = match.GetMatchType();
-    const CompetitionType competition = match.Competition();
-    if (type == MatchType::CupSecondLeg && match.IsCupMatch()) {
-        if (shootout) return std::to_string(teamMatch.penaltyShootoutGoals);
-        // A second leg without its first leg is played as a single match, and shown as one.
-        if (match.FirstLegPlayed()) {
-            const int small = RoundHalfToEven(static_cast<float>(defaultFontSize) * 0.7f);
-            const int firstLeg = teamSeason.goalsFirstLeg[static_cast<size_t>(competition)];
-            const std::string hex = Util::ColorToHex(StyleColor(&DataManager::COLOR_GOALS_FIRST_LEG));
-            return isHome ? fmt::format("<size={2}><color=#{3}>{0}</color></size>  {1}", firstLeg,
-                                        teamMatch.goals, small, hex)
-                          : fmt::format("{1}  <size={2}><color=#{3}>{0}</color></size>", firstLeg,
-                                        teamMatch.goals, small, hex);
-        }
-        return std::to_string(teamMatch.goals);
-    }
-    if (type == MatchType::CupSingleLeg && shootout) return std::to_string(teamMatch.penaltyShootoutGoals);
-    return std::to_string(teamMatch.goals);
-}
-
-Color Team::GetGoalTextColor() const {
-    switch (teamMatch.penaltyShootoutStatus) {
-    case PenaltyShootoutStatus::Lost:
-        return StyleColor(&DataManager::COLOR_GOAL_PENALTY_SHOOTOUT_LOST_TEXT);
-    case PenaltyShootoutStatus::Won:
-        return StyleColor(&DataManager::COLOR_GOAL_PENALTY_SHOOTOUT_WON_TEXT);
-    case PenaltyShootoutStatus::Shooting:
-        return StyleColor(&DataManager::COLOR_GOAL_STANDARD_TEXT);
-    default:
-        return StyleColor((Coach() && Coach()->human) ? &DataManager::COLOR_GOAL_HUMAN
-                                                      : &DataManager::COLOR_GOAL_STANDARD_TEXT);
-    }
-}
-
-Color Team::GetGoalBackgroundColor() const {
-    switch (teamMatch.penaltyShootoutStatus) {
-    case PenaltyShootoutStatus::Shooting:
-        return StyleColor(&DataManager::COLOR_GOAL_STANDARD_BACKGROUND);
-    case PenaltyShootoutStatus::Won:
-        return StyleColor(&DataManager::COLOR_GOAL_PENALTY_SHOOTOUT_WON_BACKGROUND);
-    case PenaltyShootoutStatus::Lost:
-        return StyleColor(&DataManager::COLOR_GOAL_PENALTY_SHOOTOUT_LOST_BACKGROUND);
-    default:
-        return Color{0.0f, 0.0f, 0.0f, 0.0f};
-    }
-}
-
-Color Team::GetCoachTextColor() const {
-    return Coach() ? Coach()->GetCoachTextColor() : StyleColor(&DataManager::COLOR_COACH_STANDARD);
 }
 
 } // namespace zorbalo

@@ -156,7 +156,7 @@ public:
     int64_t FairPrice() const;
     bool CanChangeSalary(bool spontaneous) const;
 
-    // Transfers (model/Transfers.cpp). The best offer of other clubs: the bidder asked again, then ten
+    // Transfers (model/PlayerTransfers.cpp). The best offer of other clubs: the bidder asked again, then ten
     // clubs of the world drawn at random (forTeam, his club, and clubs of human coaches are skipped but use a
     // draw).
     void ComputeBestOffer(const zorbalo::Team& forTeam);

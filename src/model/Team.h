@@ -265,7 +265,7 @@ public:
     // the players and the coach, the averages, the dismissal flag and the money ratio (TeamPostMatch.cpp).
     void PostMatch(Match& match, int strikersListIndex);
 
-    // ---- Shoot-outs (MatchCup.cpp) and score texts (MatchEventTexts.cpp) ------------------------------
+    // ---- Shoot-outs (TeamPenalties.cpp) and score texts (TeamScoreTexts.cpp) --------------------------
     // The takers: a copy of the line-up without an owner, by goal skill (skill x aim) descending; Shooting.
     void PreparePenaltyShootout();
     // The taker's kick against the opponent, counted for the club: shoot-out kicks and goals, or an in-match
@@ -328,7 +328,7 @@ public:
 
     // ==== End of the match engine section =================================================================
 
-    // ==== Transfers: sales, purchases, offers and salary reviews (Transfers.cpp, TransfersPurchase.cpp) ====
+    // ==== Transfers: sales, purchases, offers and salary reviews (TeamTransfers.cpp, TeamPurchase.cpp) =====
     // May the club sell the player now: not sold today, not locked, and the sale leaves at least 14
     // accountable players, 10 of them in the field and one goalkeeper.
     SellPlayer CanSellPlayer(const Player& player) const;

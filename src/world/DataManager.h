@@ -186,7 +186,7 @@ public:
     // is booked the best-striker prize for the next season.
     static void UpdateStrikers(bool forceUpdate, bool onlyTopGoals, bool setPrizes);
 
-    // ---- Coach dismissal and the substitute search (DataManagerCoachDismiss.cpp, CoachSearch.cpp) -----
+    // ---- Coach dismissal and substitute search (DataManagerCoachDismiss.cpp, DataManagerCoachSearch.cpp) --
     // What one dismissal pass may take, dialogs included; the clubs it does not reach keep their flag.
     static constexpr int64_t COACH_DISMISS_PASS_TIME_MAX_MS = 1000;
     // One pass after a match day: the clubs that played, in a shuffled order, each coach who may be fired

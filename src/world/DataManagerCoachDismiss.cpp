@@ -1,7 +1,8 @@
 // Coach dismissal after a match day: the clubs that played are looked at in a shuffled order, and each coach
-// who may be fired is replaced, but only through a complete chain of invitations (CoachSearch.cpp); then the
-// firing is carried out, every move of the chain applied in order, and each step recorded as a career event
-// and as coach news. The same firing attempt serves the end of season and a human coach's resignation.
+// who may be fired is replaced, but only through a complete chain of invitations
+// (DataManagerCoachSearch.cpp); then the firing is carried out, every move of the chain applied in order, and
+// each step recorded as a career event and as coach news. The same firing attempt serves the end of season
+// and a human coach's resignation.
 #include <utility>
 
 #include "foundation/ZorList.h"

@@ -1,6 +1,6 @@
-// The transfer economy: when a club may sell or buy, how much it needs a player and would miss him, its
-// offers for other clubs' players, the best offer each player has, direct sell prices, the salary of a bought
-// player, the bookings of a sale, a computer club's sales and salary review, and a player's salary demands.
+// A club's side of the transfer economy: when it may sell or buy, how much it needs a player and would miss
+// him, its offers for other clubs' players, the search of its squad's best offers, direct sell prices, the
+// salary of a bought player, the bookings of a sale, and a computer club's sales and salary review.
 //
 // The single-precision steps, the rounding (halves to even only where a price or salary is rounded) and the
 // order of the random draws are part of the rules: a seeded game must replay the same transfers.
@@ -18,6 +18,7 @@
 #include "model/ListOfTeams.h"
 #include "model/Player.h"
 #include "model/Team.h"
+#include "model/TransferHelpers.h"
 #include "world/DataManager.h"
 #include "world/Division.h"
 #include "world/ListOfDivisions.h"
@@ -26,8 +27,9 @@ namespace zorbalo {
 
 namespace {
 
-// Offers for a player of the squad are asked of this many clubs drawn at random, once per match day.
-constexpr int kOfferDraws = 10;
+using transfers::PickFrom;
+using transfers::TruncateToInt32;
+
 // A computer club's buyer search: the tries, and the tries again after every better offer with money.
 constexpr int kSaleTries = 10;
 constexpr int kSaleTriesInDebt = 20;
@@ -42,21 +44,6 @@ int64_t RoundToStep(float value, float step) {
     return static_cast<int64_t>(rounded);
 }
 
-// Truncated toward zero to 32 bits; values beyond the range stop at its ends instead of overflowing.
-int32_t TruncateToInt32(float value) {
-    if (!(value == value)) return 0;
-    if (value >= 2147483647.0f) return std::numeric_limits<int32_t>::max();
-    if (value <= -2147483648.0f) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(value);
-}
-
-// The list's uniform pick (ZorList::GetRandomItem): no element, and no draw, for an empty list. The element
-// is not copied out (the searches draw hundreds of times a day); the list keeps it alive.
-template <class Element, class List> Element* PickFrom(const List& list) {
-    if (list.Empty()) return nullptr;
-    return static_cast<Element*>(list[Util::GetRandomInt(list.Count())].get());
-}
-
 // The square root of the behaviour's number, taken in double precision and narrowed; the six behaviours are
 // looked up.
 float BehaviourRoot(PlayerBehaviour behaviour) {
@@ -69,10 +56,6 @@ float BehaviourRoot(PlayerBehaviour behaviour) {
     const int b = static_cast<int>(behaviour);
     if (b >= 0 && b < static_cast<int>(roots.size())) return roots[static_cast<size_t>(b)];
     return static_cast<float>(std::sqrt(static_cast<double>(b)));
-}
-
-bool HasHumanCoach(const Team& team) {
-    return team.Coach() && team.Coach()->human;
 }
 
 bool HasCoachPresentForTeamManagement(const Team& team) {
@@ -305,52 +288,6 @@ void Team::CheckSalaryChanges() {
             return;
         }
     }
-}
-
-// ---- A player's offers and salary demands -----------------------------------------------------------------
-
-void Player::ComputeBestOffer(const zorbalo::Team& forTeam) {
-    const int64_t fairPrice = FairPrice();
-    const int64_t fairSalary = GetFairSalary(skill, DataManager::PLAYER_SALARY_MAX);
-    CheckBestOffer(forTeam, fairSalary, fairPrice);
-
-    const DataManager* dm = DataManager::instance;
-    if (!dm || !dm->allTeams) return;
-    for (int i = 0; i < kOfferDraws; ++i) {
-        zorbalo::Team* club = PickFrom<zorbalo::Team>(*dm->allTeams);
-        if (!club || club == &forTeam || HasHumanCoach(*club)) continue;
-        const int64_t offer = club->GetOfferForPlayer(*this, 0, fairSalary, fairPrice);
-        if (offer > bestOfferValue) {
-            bestOfferValue = offer;
-            SetBestOfferTeam(club);
-        }
-    }
-}
-
-void Player::CheckBestOffer(const zorbalo::Team& forTeam) {
-    if (!bestOfferTeam) return;
-    CheckBestOffer(forTeam, GetFairSalary(skill, DataManager::PLAYER_SALARY_MAX), FairPrice());
-}
-
-void Player::CheckBestOffer(const zorbalo::Team& /*forTeam*/, int64_t newSalary, int64_t fairPrice) {
-    if (!bestOfferTeam) return;
-    bestOfferValue = bestOfferTeam->GetOfferForPlayer(*this, 0, newSalary, fairPrice);
-    if (bestOfferValue == 0) SetBestOfferTeam(nullptr);
-}
-
-int64_t Player::MaxSalaryIncrease() const {
-    return TruncateToInt32(static_cast<float>(salary) * 1.2f + 500.0f);
-}
-
-bool Player::AcceptsNewSalary(int64_t newSalaryProposed, int64_t& newSalaryDemanded) {
-    const float fairDemand = static_cast<float>(GetFairSalary(skill, DataManager::PLAYER_SALARY_MAX)) * 1.3f;
-    int64_t demand = std::min(static_cast<int64_t>(fairDemand), MaxSalaryIncrease());
-    demand = static_cast<int64_t>(std::nearbyint(static_cast<double>(demand) / 100.0)) * 100;
-    demand = std::clamp(demand, DataManager::PLAYER_SALARY_MIN, DataManager::PLAYER_SALARY_MAX);
-    newSalaryDemanded = demand;
-    const bool accepted = static_cast<float>(newSalaryProposed) >= static_cast<float>(demand) * 0.9f;
-    if (accepted) SetSalary(newSalaryProposed);
-    return accepted;
 }
 
 } // namespace zorbalo

@@ -1,4 +1,4 @@
-// A purchase by a club's human coach: the question (or the reason the club cannot buy) through the screen
+// A club's purchase by its human coach: the question (or the reason the club cannot buy) through the screen
 // controller's pop-ups, and the two answers, each of which runs its callback of the calling screen once.
 #include <memory>
 #include <string>

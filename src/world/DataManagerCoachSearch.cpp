@@ -1,8 +1,8 @@
-// The search for a substitute coach: a chain of invitations, built downwards (a club invites a coach, his
-// club then needs one and invites the next, until a coach without a club or the coach being fired closes it)
-// and answered upwards (the deepest link is asked first). Computer coaches answer by their rule; a coach
-// played on this device answers in the invitation dialog. A refusal cuts the chain from his link down, and he
-// keeps the club so that it does not ask him again.
+// The data manager's search for a substitute coach: a chain of invitations, built downwards (a club invites a
+// coach, his club then needs one and invites the next, until a coach without a club or the coach being fired
+// closes it) and answered upwards (the deepest link is asked first). Computer coaches answer by their rule; a
+// coach played on this device answers in the invitation dialog. A refusal cuts the chain from his link down,
+// and he keeps the club so that it does not ask him again.
 #include <cmath>
 #include <cstdint>
 #include <string>
