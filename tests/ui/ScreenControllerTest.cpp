@@ -44,6 +44,8 @@ TEST_F(ScreenControllerTest, OneControllerServesTheWholeRunAndKeepsItsScreensAcr
     controller->ShowMainMenu();
     harness->RunFrames(1);
     EXPECT_EQ(ScreenController::instance, controller);
+    // Code below the screens reaches the first controller too, never the copy that gave way.
+    EXPECT_EQ(ScreenControllerInterface::instance, controller);
     EXPECT_NE(UiHarness::Find("_Canvas/DialogPopUpSimple"), nullptr);
     int canvases = 0;
     for (int i = 0; i < Engine::RootCount(); ++i)
@@ -57,6 +59,16 @@ TEST_F(ScreenControllerTest, OneControllerServesTheWholeRunAndKeepsItsScreensAcr
     EXPECT_EQ(UiHarness::Find("Canvas"), nullptr);
     EXPECT_NE(UiHarness::Find("GameManager"), nullptr);
     EXPECT_NE(UiHarness::Find("_Canvas/DialogPopUpSimple"), nullptr);
+}
+
+TEST_F(ScreenControllerTest, CodeBelowTheScreensLosesTheControllerWithItsObject) {
+    ScreenControllerInterface* screens = ScreenControllerInterface::instance;
+    ASSERT_EQ(screens, controller);
+    EXPECT_EQ(screens->HostObject(), controller->gameObject());
+    GameObject::Destroy(controller->gameObject());
+    harness->RunFrames(1);
+    EXPECT_EQ(ScreenController::instance, nullptr);
+    EXPECT_EQ(ScreenControllerInterface::instance, nullptr);
 }
 
 TEST_F(ScreenControllerTest, NewScreensLieAboveTheOnesThereAndTheCoverBelowThemAll) {
