@@ -162,7 +162,7 @@ size_t CharacterCount(std::string_view text) {
 std::string CompositeFormat::FormatValue(const FormatArg& arg, std::string_view format) {
     struct Visitor {
         std::string_view format;
-        std::string operator()(bool b) const { return b ? "True" : "False"; }
+        std::string operator()(bool b) const { return std::string(BoolText(b)); }
         std::string operator()(int32_t i) const { return FormatInteger(i, format); }
         std::string operator()(int64_t i) const { return FormatInteger(i, format); }
         std::string operator()(double d) const { return FormatReal(d, format); }

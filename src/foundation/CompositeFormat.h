@@ -15,6 +15,9 @@
 
 namespace zorbalo {
 
+// A boolean's one text form, in the translated texts as in the dumps, the CSV rows and the pairs' text.
+inline std::string_view BoolText(bool value) { return value ? "True" : "False"; }
+
 // One argument of a composite format: a boolean, a whole number, a real or a text.
 class FormatArg {
 public:

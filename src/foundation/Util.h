@@ -14,6 +14,7 @@
 #include <fmt/format.h>
 
 #include "foundation/Color.h"
+#include "foundation/CompositeFormat.h"
 #include "foundation/OptionValue.h"
 #include "platform/engine/Task.h"
 #include "platform/random/Xoshiro.h"
@@ -212,9 +213,10 @@ public:
     // returns bool, false stops the walk.
     template <class OnUnit> static void ForEachUtf16Unit(std::string_view text, OnUnit&& onUnit);
 
-    // The text form of a value as the dumps and the pairs write it: texts as they are, numbers in
-    // decimal, enumerations as their integer, objects through GetName (or ToString), an absent
-    // pointer or optional as "".
+    // The text form of a value as the dumps and the pairs write it: texts as they are, a boolean as
+    // BoolText writes it ("True" / "False", as the translated texts do), numbers in decimal,
+    // enumerations as their integer, objects through GetName (or ToString), an absent pointer or
+    // optional as "".
     template <class T> static std::string ToText(const T& value);
 
     // ---- Scene-object lookups, screen size and resource cache (UtilLookups.cpp) ----------------
@@ -339,6 +341,8 @@ template <class T> std::string Util::ToText(const T& value) {
         return std::string(std::string_view(value));
     } else if constexpr (std::is_same_v<T, char>) {
         return std::string(1, value);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return std::string(BoolText(value));
     } else if constexpr (std::is_enum_v<T>) {
         // Unary plus so that enumerations over char types still print as numbers.
         return fmt::format("{}", +static_cast<std::underlying_type_t<T>>(value));

@@ -1,12 +1,14 @@
 // Util's texts: grouped money under different cultures and templates, ordinals, CSV rows, line ends,
 // random file names, colours, the UTF-8 to UTF-16 walk and the checksum's fixed values.
 #include <climits>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "foundation/CompositeFormat.h"
 #include "foundation/Util.h"
 #include "foundation/ZorObject.h"
 #include "platform/services/Culture.h"
@@ -111,6 +113,10 @@ TEST_F(UtilFormatTest, CsvRowsAndIntArrays) {
     EXPECT_EQ(Util::MakeCSV(',', std::string("a"), Kind::Two, int64_t{-5}, 'c', 0.5),
               "a,2,-5,c,0.5");
     EXPECT_EQ(Util::MakeCSV('|', std::make_shared<Named>(), std::shared_ptr<Named>(), 7), "Lions||7");
+    // A boolean is written as the translated texts write it, present or inside an optional.
+    EXPECT_EQ(Util::MakeCSV(';', true, false, std::optional<bool>(false), std::optional<bool>()),
+              "True;False;False;");
+    EXPECT_EQ(Util::MakeCSV(';', true), CompositeFormat::FormatWith("{0}", true).text);
 
     EXPECT_EQ(Util::IntArrayToString(std::vector<int>{1, -2, 30}, ','), "1,-2,30");
     EXPECT_EQ(Util::IntArrayToString(std::vector<int>{}, ','), "");
