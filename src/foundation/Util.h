@@ -103,8 +103,8 @@ public:
     // every change of language.
     static void UpdateLanguage();
 
-    // Money template: "{0}" is the grouped amount, "{1}" the symbol. The active language replaces
-    // both when it is chosen or changed.
+    // Money template: a composite format ("{{" and "}}" are braces) in which "{0}" is the grouped
+    // amount and "{1}" the symbol. The active language replaces both when it is chosen or changed.
     static std::string moneyStringTemplate;
     static std::string moneySymbol;
 
@@ -260,8 +260,9 @@ public:
 
 private:
     static std::string FormatGrouped(int64_t value);
-    // Puts the amount text and the symbol into the money template. Only "{0}" and "{1}" are
-    // replaced: the money template needs nothing more.
+    static constexpr std::string_view kDefaultMoneyTemplate = "{1} {0}";
+    // The money template formatted with the amount text as "{0}" and the symbol as "{1}"; a template
+    // that does not format is logged, and the default template stands in for it.
     static std::string ApplyMoneyTemplate(std::string_view amountText);
 };
 

@@ -11,6 +11,7 @@
 #include "foundation/CompositeFormat.h"
 #include "foundation/Util.h"
 #include "foundation/ZorObject.h"
+#include "platform/log/Log.h"
 #include "platform/services/Culture.h"
 
 using namespace zorbalo;
@@ -82,10 +83,28 @@ TEST_F(UtilFormatTest, FiguresFollowTheCurrentCultureAndTheLanguageTemplate) {
     EXPECT_EQ(Util::MoneyString(1500000), "1.500.000 R$");
     EXPECT_EQ(Util::MoneyStringThousand(-2500), "-2K R$");
 
-    // Only the two items are replaced, and the replacement is not read again.
-    Util::moneyStringTemplate = "[{1}|{0}|{2}]";
+    // The template is a composite format: doubled braces are braces, items take formats, and what an item
+    // puts in is not read again.
+    Util::moneyStringTemplate = "{{{1}}} {0,4}";
     Util::moneySymbol = "{0}";
-    EXPECT_EQ(Util::MoneyString(5), "[{0}|5|{2}]");
+    EXPECT_EQ(Util::MoneyString(5), "{{0}}    5");
+}
+
+TEST_F(UtilFormatTest, AMoneyTemplateThatDoesNotFormatIsLoggedAndTheDefaultShowsTheAmount) {
+    std::vector<std::string> errors;
+    auto old = platform::Log::SetListener([&](platform::LogLevel level, std::string_view line) {
+        if (level == platform::LogLevel::Error) errors.emplace_back(line);
+    });
+    for (const char* broken : {"[{1}|{0}|{2}]", "{0} {1", "{1}} {0}"}) {
+        Util::moneyStringTemplate = broken;
+        errors.clear();
+        EXPECT_EQ(Util::MoneyString(1234), kEuro + " 1,234") << broken;
+        EXPECT_EQ(errors.size(), 1u) << broken;
+        if (!errors.empty()) {
+            EXPECT_NE(errors[0].find(broken), std::string::npos) << errors[0];
+        }
+    }
+    platform::Log::SetListener(old);
 }
 
 TEST_F(UtilFormatTest, Ordinals) {
