@@ -1,6 +1,7 @@
 // The composite formatter of translated texts and the few number formats those texts use.
 #include "foundation/CompositeFormat.h"
 
+#include <charconv>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -51,13 +52,9 @@ struct NumberFormat {
     int precision = -1; // -1: the style's default
 };
 
-// "D2", "n0", "F", "000"; anything else is Plain.
+// "D2", "n0", "F"; anything else is Plain.
 NumberFormat ParseNumberFormat(std::string_view format) {
     if (format.empty()) return {};
-    if (format.find_first_not_of('0') == std::string_view::npos) {
-        if (format.size() > static_cast<size_t>(kMaxPrecision)) return {};
-        return {Style::Digits, static_cast<int>(format.size())};
-    }
     Style style;
     switch (format[0]) {
     case 'D':
@@ -78,7 +75,175 @@ NumberFormat ParseNumberFormat(std::string_view format) {
     return {style, precision};
 }
 
+// A pattern of digit placeholders such as "0.0", "#,##0.00" or "0000": "0" is a digit always written, "#" one
+// written only where it is significant, the first "." the decimal mark, a "," between placeholders of the
+// whole part turns on digit groups, and each "," just left of the decimal mark (or at the end of the whole
+// part) divides the value by a thousand.
+struct CustomFormat {
+    int minWhole = 0;    // whole digits always written
+    int minDecimals = 0; // decimals always written
+    int maxDecimals = 0; // decimals written where they are not trailing zeros
+    bool grouped = false;
+    int thousandScale = 0; // how many times the value is divided by a thousand
+};
+
+std::optional<CustomFormat> ParseCustomFormat(std::string_view format) {
+    if (format.empty() || format.find_first_not_of("0#.,") != std::string_view::npos) return std::nullopt;
+    int placeholders = 0;
+    int firstZero = -1;
+    int lastZero = -1; // the number of placeholders up to and including the last "0"
+    int point = -1;
+    int commaAt = -1; // the placeholder count at the latest "," of the whole part
+    int commasThere = 0;
+    bool grouped = false;
+    for (char c : format) {
+        switch (c) {
+        case '0':
+            if (firstZero < 0) firstZero = placeholders;
+            lastZero = ++placeholders;
+            break;
+        case '#': ++placeholders; break;
+        case '.':
+            if (point < 0) point = placeholders;
+            break;
+        default: // ','
+            // A comma before the first placeholder or among the decimals means nothing.
+            if (placeholders == 0 || point >= 0) break;
+            if (commaAt == placeholders) {
+                ++commasThere;
+            } else {
+                if (commaAt >= 0) grouped = true;
+                commaAt = placeholders;
+                commasThere = 1;
+            }
+            break;
+        }
+    }
+    if (placeholders == 0 || placeholders > kMaxPrecision) return std::nullopt;
+    if (point < 0) point = placeholders;
+    CustomFormat f;
+    if (commaAt >= 0) {
+        if (commaAt == point)
+            f.thousandScale = commasThere;
+        else
+            grouped = true;
+    }
+    f.grouped = grouped;
+    f.minWhole = firstZero >= 0 && firstZero < point ? point - firstZero : 0;
+    f.minDecimals = lastZero > point ? lastZero - point : 0;
+    f.maxDecimals = placeholders - point;
+    return f;
+}
+
+// A value's magnitude as decimal digits without leading zeros and the place of the decimal mark in them:
+// 12.5 is {"125", 2}, 0.05 is {"5", -1}, zero is {"", 0}.
+struct DecimalDigits {
+    std::string digits;
+    int point = 0;
+};
+
+DecimalDigits DigitsOf(int64_t value) {
+    DecimalDigits d{Magnitude(value), 0};
+    if (d.digits == "0") d.digits.clear();
+    d.point = static_cast<int>(d.digits.size());
+    return d;
+}
+
+// A real is first cut to 15 significant digits, as a typed-in figure has, so that 0.05 (really
+// 0.05000000000000000277) and 2.25 round alike at their last place; the cut itself rounds to nearest.
+DecimalDigits DigitsOf(double magnitude) {
+    if (magnitude == 0) return {};
+    const std::string e = fmt::format("{:.14e}", magnitude); // "d.ddddddddddddddde+XX"
+    const size_t exponentAt = e.find('e');
+    DecimalDigits d;
+    d.digits = e.substr(0, 1) + e.substr(2, exponentAt - 2);
+    d.point = std::stoi(e.substr(exponentAt + 1)) + 1;
+    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+    return d;
+}
+
+// Rounds to that many decimals (negative: to tens, hundreds ...), halves away from zero.
+void RoundTo(DecimalDigits& d, int decimals) {
+    const long keep = static_cast<long>(d.point) + decimals;
+    if (keep >= static_cast<long>(d.digits.size())) return;
+    if (keep < 0) {
+        d = {};
+        return;
+    }
+    const bool up = d.digits[static_cast<size_t>(keep)] >= '5';
+    d.digits.resize(static_cast<size_t>(keep));
+    if (up) {
+        size_t i = d.digits.size();
+        while (i > 0 && d.digits[i - 1] == '9') d.digits[--i] = '0';
+        if (i == 0) {
+            d.digits.insert(0, 1, '1');
+            ++d.point;
+        } else {
+            ++d.digits[i - 1];
+        }
+    }
+    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+    if (d.digits.empty()) d.point = 0;
+}
+
+std::string FormatCustom(DecimalDigits d, bool negative, const CustomFormat& f) {
+    const platform::Culture& culture = platform::Culture::Current();
+    d.point -= 3 * f.thousandScale;
+    RoundTo(d, f.maxDecimals);
+    auto digitAt = [&d](long i) {
+        return i >= 0 && i < static_cast<long>(d.digits.size()) ? d.digits[static_cast<size_t>(i)] : '0';
+    };
+    std::string whole;
+    for (long i = 0; i < d.point; ++i) whole += digitAt(i);
+    if (static_cast<int>(whole.size()) < f.minWhole)
+        whole.insert(0, static_cast<size_t>(f.minWhole) - whole.size(), '0');
+    std::string fraction;
+    for (int j = 0; j < f.maxDecimals; ++j) fraction += digitAt(static_cast<long>(d.point) + j);
+    while (static_cast<int>(fraction.size()) > f.minDecimals && fraction.back() == '0') fraction.pop_back();
+
+    std::string body = f.grouped ? Grouped(whole, culture.groupSeparator) : whole;
+    if (!fraction.empty()) {
+        body += DecimalMark(culture);
+        body += fraction;
+    }
+    // Rounded first, so that a value that rounds to zero shows no minus sign.
+    return negative && !d.digits.empty() ? culture.negativeSign + body : body;
+}
+
+// A real's text without a format: the shortest digits that read back as the same value, with an exponent
+// ("1E+20", "1.5E-05") from 15 whole digits on and below 0.0001.
+std::string PlainReal(double value) {
+    if (!std::isfinite(value)) return fmt::format("{}", value);
+    char buffer[32];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    const std::string_view e(buffer, static_cast<size_t>(written.ptr - buffer)); // "-d.ddde+XX"
+    const size_t exponentAt = e.find('e');
+    const bool negative = e.front() == '-';
+    std::string_view mantissa = e.substr(negative ? 1 : 0, exponentAt - (negative ? 1 : 0));
+    std::string digits(mantissa.substr(0, 1));
+    if (mantissa.size() > 2) digits.append(mantissa.substr(2));
+    int exponent = 0;
+    std::from_chars(e.data() + exponentAt + 1 + (e[exponentAt + 1] == '+'), e.data() + e.size(), exponent);
+
+    std::string out = negative ? "-" : "";
+    if (exponent >= 15 || exponent < -4) {
+        out += digits.substr(0, 1);
+        if (digits.size() > 1) out += "." + digits.substr(1);
+        out += fmt::format("E{}{:02}", exponent < 0 ? '-' : '+', exponent < 0 ? -exponent : exponent);
+    } else if (exponent < 0) {
+        out += "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+    } else if (static_cast<int>(digits.size()) <= exponent + 1) {
+        out += digits + std::string(static_cast<size_t>(exponent + 1) - digits.size(), '0');
+    } else {
+        const size_t whole = static_cast<size_t>(exponent) + 1;
+        out += digits.substr(0, whole) + "." + digits.substr(whole);
+    }
+    return out;
+}
+
 std::string FormatInteger(int64_t value, std::string_view format) {
+    if (const std::optional<CustomFormat> custom = ParseCustomFormat(format))
+        return FormatCustom(DigitsOf(value), value < 0, *custom);
     const platform::Culture& culture = platform::Culture::Current();
     const NumberFormat f = ParseNumberFormat(format);
     std::string digits = Magnitude(value);
@@ -124,27 +289,21 @@ std::string FixedHalfAwayFromZero(double magnitude, int decimals) {
 }
 
 std::string FormatReal(double value, std::string_view format) {
+    if (!std::isfinite(value)) return PlainReal(value);
+    if (const std::optional<CustomFormat> custom = ParseCustomFormat(format))
+        return FormatCustom(DigitsOf(std::fabs(value)), value < 0, *custom);
     const platform::Culture& culture = platform::Culture::Current();
     const NumberFormat f = ParseNumberFormat(format);
-    if (!std::isfinite(value) || f.style == Style::Plain || (f.style == Style::Digits && format[0] != '0'))
-        return fmt::format("{}", value);
-    const int decimals = f.style == Style::Digits ? 0 : (f.precision < 0 ? 2 : f.precision);
+    if (f.style == Style::Plain || f.style == Style::Digits) return PlainReal(value);
+    const int decimals = f.precision < 0 ? 2 : f.precision;
     // Rounded first, so that a value that rounds to zero shows no minus sign.
     std::string text = FixedHalfAwayFromZero(std::fabs(value), decimals);
     const bool negative = value < 0 && text.find_first_not_of("0.") != std::string::npos;
-    std::string integral = text.substr(0, text.find('.'));
-    const std::string fraction = decimals > 0 ? text.substr(text.find('.') + 1) : std::string();
-    std::string body;
-    if (f.style == Style::Digits) {
-        if (f.precision > static_cast<int>(integral.size()))
-            integral.insert(0, static_cast<size_t>(f.precision) - integral.size(), '0');
-        body = std::move(integral);
-    } else {
-        body = f.style == Style::Number ? Grouped(integral, culture.groupSeparator) : integral;
-        if (decimals > 0) {
-            body += DecimalMark(culture);
-            body += fraction;
-        }
+    const std::string integral = text.substr(0, text.find('.'));
+    std::string body = f.style == Style::Number ? Grouped(integral, culture.groupSeparator) : integral;
+    if (decimals > 0) {
+        body += DecimalMark(culture);
+        body += text.substr(text.find('.') + 1);
     }
     return negative ? culture.negativeSign + body : body;
 }
@@ -162,7 +321,7 @@ size_t CharacterCount(std::string_view text) {
 std::string CompositeFormat::FormatValue(const FormatArg& arg, std::string_view format) {
     struct Visitor {
         std::string_view format;
-        std::string operator()(bool b) const { return b ? "True" : "False"; }
+        std::string operator()(bool b) const { return std::string(BoolText(b)); }
         std::string operator()(int32_t i) const { return FormatInteger(i, format); }
         std::string operator()(int64_t i) const { return FormatInteger(i, format); }
         std::string operator()(double d) const { return FormatReal(d, format); }

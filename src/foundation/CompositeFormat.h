@@ -15,6 +15,9 @@
 
 namespace zorbalo {
 
+// A boolean's one text form, in the translated texts as in the dumps, the CSV rows and the pairs' text.
+inline std::string_view BoolText(bool value) { return value ? "True" : "False"; }
+
 // One argument of a composite format: a boolean, a whole number, a real or a text.
 class FormatArg {
 public:
@@ -61,10 +64,14 @@ public:
     // Items: "{index[,alignment][:format]}". Alignment pads the item's text with spaces to that many
     // characters, on the left for a positive number and on the right for a negative one. Formats for whole
     // numbers: "D"n (at least n digits), "N"n (digit groups of the current culture, n decimals, 2 by default),
-    // "F"n (n decimals, 2 by default) and all-zero patterns such as "00" (at least that many digits); reals
-    // take "N"n, "F"n and the zero patterns (rounded to a whole number). Any other format, and any format on a
-    // text or a boolean, gives the value's plain text. Errors: an index past the arguments, an item that is
-    // not closed or not well formed, and a lone "}".
+    // "F"n (n decimals, 2 by default); for whole numbers and reals, "N"n, "F"n and digit patterns of "0"
+    // (a digit always written), "#" (a digit written where significant), "." (the decimal mark) and ","
+    // (between digits: digit groups; just left of the decimal mark: a thousandth) such as "0000", "0.0" or
+    // "#,##0.00". A pattern rounds a real at 15 significant digits first, then halves away from zero, so
+    // 0.05 with "0.0" is "0.1"; "N" and "F" round the real's exact value. A real without a format is its
+    // shortest round-trip text, with an exponent ("1E+20", "1E-05") from 1E+15 on and below 1E-04. Any
+    // other format, and any format on a text or a boolean, gives the value's plain text. Errors: an index
+    // past the arguments, an item that is not closed or not well formed, and a lone "}".
     static FormatResult Format(std::string_view pattern, std::span<const FormatArg> args);
 
     template <class... A> static FormatResult FormatWith(std::string_view pattern, A&&... args) {

@@ -173,6 +173,9 @@ void LanguageController::Fill_Translation(std::string_view tableText) {
     const std::string wanted = activeLanguage.value_or("");
     size_t column = 0; // 0: the language is not in the table (cell 0 is the key column's title)
     for (size_t c = 1; c < cells.size(); ++c) {
+        // Trimmed, so that activeLanguage matches the code as the language choice writes it: a header edited
+        // by hand carries blanks around a code, or a "\r" the line cut leaves (a line ending "\r\r\n"), and
+        // the cell as written would never match any stored code.
         const std::string_view code = Util::TrimWhiteSpace(cells[c]);
         // An empty cell keeps the later columns where they are, but is no language.
         if (code.empty()) continue;

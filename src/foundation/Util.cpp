@@ -13,7 +13,6 @@ namespace zorbalo {
 
 namespace {
 
-constexpr const char* kDefaultMoneyTemplate = "{1} {0}";
 constexpr const char* kDefaultMoneySymbol = "\xE2\x82\xAC"; // the euro sign
 
 } // namespace
@@ -25,7 +24,7 @@ void detail::SeedSharedRandomFromClock() {
     sharedRandom.seeded = true;
 }
 
-std::string Util::moneyStringTemplate = kDefaultMoneyTemplate;
+std::string Util::moneyStringTemplate(kDefaultMoneyTemplate);
 std::string Util::moneySymbol = kDefaultMoneySymbol;
 
 void Util::SeedRandom(uint64_t seed) {

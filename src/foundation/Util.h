@@ -14,6 +14,7 @@
 #include <fmt/format.h>
 
 #include "foundation/Color.h"
+#include "foundation/CompositeFormat.h"
 #include "foundation/OptionValue.h"
 #include "platform/engine/Task.h"
 #include "platform/random/Xoshiro.h"
@@ -102,8 +103,8 @@ public:
     // every change of language.
     static void UpdateLanguage();
 
-    // Money template: "{0}" is the grouped amount, "{1}" the symbol. The active language replaces
-    // both when it is chosen or changed.
+    // Money template: a composite format ("{{" and "}}" are braces) in which "{0}" is the grouped
+    // amount and "{1}" the symbol. The active language replaces both when it is chosen or changed.
     static std::string moneyStringTemplate;
     static std::string moneySymbol;
 
@@ -212,9 +213,10 @@ public:
     // returns bool, false stops the walk.
     template <class OnUnit> static void ForEachUtf16Unit(std::string_view text, OnUnit&& onUnit);
 
-    // The text form of a value as the dumps and the pairs write it: texts as they are, numbers in
-    // decimal, enumerations as their integer, objects through GetName (or ToString), an absent
-    // pointer or optional as "".
+    // The text form of a value as the dumps and the pairs write it: texts as they are, a boolean as
+    // BoolText writes it ("True" / "False", as the translated texts do), numbers in decimal,
+    // enumerations as their integer, objects through GetName (or ToString), an absent pointer or
+    // optional as "".
     template <class T> static std::string ToText(const T& value);
 
     // ---- Scene-object lookups, screen size and resource cache (UtilLookups.cpp) ----------------
@@ -258,8 +260,9 @@ public:
 
 private:
     static std::string FormatGrouped(int64_t value);
-    // Puts the amount text and the symbol into the money template. Only "{0}" and "{1}" are
-    // replaced: the money template needs nothing more.
+    static constexpr std::string_view kDefaultMoneyTemplate = "{1} {0}";
+    // The money template formatted with the amount text as "{0}" and the symbol as "{1}"; a template
+    // that does not format is logged, and the default template stands in for it.
     static std::string ApplyMoneyTemplate(std::string_view amountText);
 };
 
@@ -339,6 +342,8 @@ template <class T> std::string Util::ToText(const T& value) {
         return std::string(std::string_view(value));
     } else if constexpr (std::is_same_v<T, char>) {
         return std::string(1, value);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return std::string(BoolText(value));
     } else if constexpr (std::is_enum_v<T>) {
         // Unary plus so that enumerations over char types still print as numbers.
         return fmt::format("{}", +static_cast<std::underlying_type_t<T>>(value));

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "foundation/CompositeFormat.h"
 #include "foundation/Util.h"
+#include "platform/log/Log.h"
 #include "platform/services/Crypto.h"
 #include "platform/services/Culture.h"
 
@@ -44,22 +46,14 @@ std::string Util::FormatGrouped(int64_t value) {
 }
 
 std::string Util::ApplyMoneyTemplate(std::string_view amountText) {
-    // One pass, so that a symbol containing "{0}" is not substituted again.
-    const std::string_view pattern = moneyStringTemplate;
-    std::string out;
-    out.reserve(pattern.size() + amountText.size() + moneySymbol.size());
-    for (size_t i = 0; i < pattern.size();) {
-        if (pattern.compare(i, 3, "{0}") == 0) {
-            out += amountText;
-            i += 3;
-        } else if (pattern.compare(i, 3, "{1}") == 0) {
-            out += moneySymbol;
-            i += 3;
-        } else {
-            out += pattern[i++];
-        }
-    }
-    return out;
+    // The template is a text of the translation table like any other, so the table's formatter reads it; the
+    // arguments are not read again, so a symbol containing "{0}" stays as it is.
+    FormatResult formatted = CompositeFormat::FormatWith(moneyStringTemplate, amountText, moneySymbol);
+    if (formatted.ok) return std::move(formatted.text);
+    // A broken template in one language must not hide every amount of the game: the default one shows them.
+    platform::Log::Errorf("The money template \"{}\" is not well formed ({}); the default one is used",
+                          moneyStringTemplate, formatted.error);
+    return CompositeFormat::FormatWith(kDefaultMoneyTemplate, amountText, moneySymbol).text;
 }
 
 std::string Util::MoneyString(int64_t amount) { return ApplyMoneyTemplate(FormatGrouped(amount)); }

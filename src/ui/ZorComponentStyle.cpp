@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "foundation/CompositeFormat.h"
 #include "foundation/Util.h"
 #include "platform/log/Log.h"
 #include "ui/ZorComponent.h"
@@ -15,20 +16,15 @@ namespace zorbalo {
 
 namespace {
 
-constexpr std::string_view kPlaceHolder = "{0}";
-
-std::string FillTemplate(std::string_view keyTemplate, std::string_view value) {
-    std::string key;
-    key.reserve(keyTemplate.size() + value.size());
-    size_t from = 0;
-    for (size_t at = keyTemplate.find(kPlaceHolder); at != std::string_view::npos;
-         at = keyTemplate.find(kPlaceHolder, from)) {
-        key.append(keyTemplate.substr(from, at - from));
-        key.append(value);
-        from = at + kPlaceHolder.size();
-    }
-    key.append(keyTemplate.substr(from));
-    return key;
+// A style key is written as a composite format with the style name as "{0}" ("Button.{0}.TextColor"); the
+// translation table's formatter fills it, so that "{n}" has one reading in the whole game. A key that does
+// not format (a stray brace in a reference of the style configuration) is reported and has no value.
+std::optional<std::string> FillTemplate(std::string_view keyTemplate, std::string_view value) {
+    FormatResult key = CompositeFormat::FormatWith(keyTemplate, value);
+    if (key.ok) return std::move(key.text);
+    platform::Log::Warningf("The style key \"{}\" is not well formed ({}); it has no value", keyTemplate,
+                            key.error);
+    return std::nullopt;
 }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
@@ -54,7 +50,9 @@ struct ChainEntry {
 std::optional<std::string> Lookup(std::string_view keyTemplate, std::string_view value, bool allow,
                                   const std::optional<std::string>& defaultValue) {
     auto& dictionary = DataManager::configDictionary;
-    std::string key = FillTemplate(keyTemplate, value);
+    std::optional<std::string> filled = FillTemplate(keyTemplate, value);
+    if (!filled) return defaultValue;
+    std::string key = std::move(*filled);
 
     const auto& chain = LookupChain();
     if (std::find(chain.begin(), chain.end(), key) != chain.end()) {
@@ -72,7 +70,8 @@ std::optional<std::string> Lookup(std::string_view keyTemplate, std::string_view
         v = found->second;
         resolve = true;
     } else if (allow) {
-        const std::string starKey = FillTemplate(keyTemplate, "*");
+        // The same template as the key's, so it formats too.
+        const std::string starKey = FillTemplate(keyTemplate, "*").value_or(std::string());
         if (auto star = dictionary.find(starKey); star != dictionary.end()) v = star->second;
         if (!v) {
             const size_t dot = keyTemplate.find('.');
@@ -141,7 +140,7 @@ ImageDrawType ZorComponent::GetStyleValue(std::string_view keyTemplate, std::str
     if (!found) return defaultValue;
     if (auto type = ParseImageDrawType(Util::TrimWhiteSpace(*found))) return *type;
     platform::Log::Warningf("Style value \"{}\" of {} is no picture draw type", *found,
-                            FillTemplate(keyTemplate, value));
+                            FillTemplate(keyTemplate, value).value_or(std::string(keyTemplate)));
     return defaultValue;
 }
 

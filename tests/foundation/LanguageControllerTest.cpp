@@ -39,6 +39,7 @@ TEST_F(LanguageControllerTest, TheLanguagesColumnFollowsTheHeader) {
         {"KEY;EN;;ES\nK;one;dos;tres", "ES", "K", "tres"},
         // Codes are trimmed, keys and texts are not.
         {"KEY; EN ;ES\r\nK;one ;uno\r\n", "EN", "K", "one "},
+        {"KEY;EN;\tES \r\r\nK;one;uno\r\n", "ES", "K", "uno"},
         {"KEY;EN\n\n\nK;one\n\n", "EN", "K", "one"},
     };
     for (const Case& c : cases) {

@@ -90,6 +90,7 @@ TEST(Tuple, TextForm) {
     EXPECT_EQ((Tuple<ResourceKind, std::shared_ptr<Club>>(ResourceKind::Sound, club).ToString()), "<1, Lions>");
     EXPECT_EQ((Tuple<int, int, std::string>(1, 2, "three").ToString()), "<1, 2, three>");
     EXPECT_EQ((Tuple<Tuple<int, int>, int>(Tuple<int, int>(1, 2), 3).ToString()), "<<1, 2>, 3>");
+    EXPECT_EQ((Tuple<bool, int, bool>(true, 0, false).ToString()), "<True, 0, False>");
 }
 
 TEST(Tuple, KeysAStandardHashMap) {

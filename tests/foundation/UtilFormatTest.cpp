@@ -1,14 +1,17 @@
 // Util's texts: grouped money under different cultures and templates, ordinals, CSV rows, line ends,
 // random file names, colours, the UTF-8 to UTF-16 walk and the checksum's fixed values.
 #include <climits>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "foundation/CompositeFormat.h"
 #include "foundation/Util.h"
 #include "foundation/ZorObject.h"
+#include "platform/log/Log.h"
 #include "platform/services/Culture.h"
 
 using namespace zorbalo;
@@ -80,10 +83,28 @@ TEST_F(UtilFormatTest, FiguresFollowTheCurrentCultureAndTheLanguageTemplate) {
     EXPECT_EQ(Util::MoneyString(1500000), "1.500.000 R$");
     EXPECT_EQ(Util::MoneyStringThousand(-2500), "-2K R$");
 
-    // Only the two items are replaced, and the replacement is not read again.
-    Util::moneyStringTemplate = "[{1}|{0}|{2}]";
+    // The template is a composite format: doubled braces are braces, items take formats, and what an item
+    // puts in is not read again.
+    Util::moneyStringTemplate = "{{{1}}} {0,4}";
     Util::moneySymbol = "{0}";
-    EXPECT_EQ(Util::MoneyString(5), "[{0}|5|{2}]");
+    EXPECT_EQ(Util::MoneyString(5), "{{0}}    5");
+}
+
+TEST_F(UtilFormatTest, AMoneyTemplateThatDoesNotFormatIsLoggedAndTheDefaultShowsTheAmount) {
+    std::vector<std::string> errors;
+    auto old = platform::Log::SetListener([&](platform::LogLevel level, std::string_view line) {
+        if (level == platform::LogLevel::Error) errors.emplace_back(line);
+    });
+    for (const char* broken : {"[{1}|{0}|{2}]", "{0} {1", "{1}} {0}"}) {
+        Util::moneyStringTemplate = broken;
+        errors.clear();
+        EXPECT_EQ(Util::MoneyString(1234), kEuro + " 1,234") << broken;
+        EXPECT_EQ(errors.size(), 1u) << broken;
+        if (!errors.empty()) {
+            EXPECT_NE(errors[0].find(broken), std::string::npos) << errors[0];
+        }
+    }
+    platform::Log::SetListener(old);
 }
 
 TEST_F(UtilFormatTest, Ordinals) {
@@ -111,6 +132,10 @@ TEST_F(UtilFormatTest, CsvRowsAndIntArrays) {
     EXPECT_EQ(Util::MakeCSV(',', std::string("a"), Kind::Two, int64_t{-5}, 'c', 0.5),
               "a,2,-5,c,0.5");
     EXPECT_EQ(Util::MakeCSV('|', std::make_shared<Named>(), std::shared_ptr<Named>(), 7), "Lions||7");
+    // A boolean is written as the translated texts write it, present or inside an optional.
+    EXPECT_EQ(Util::MakeCSV(';', true, false, std::optional<bool>(false), std::optional<bool>()),
+              "True;False;False;");
+    EXPECT_EQ(Util::MakeCSV(';', true), CompositeFormat::FormatWith("{0}", true).text);
 
     EXPECT_EQ(Util::IntArrayToString(std::vector<int>{1, -2, 30}, ','), "1,-2,30");
     EXPECT_EQ(Util::IntArrayToString(std::vector<int>{}, ','), "");

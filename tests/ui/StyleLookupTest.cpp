@@ -62,6 +62,22 @@ TEST_F(StyleLookupTest, AnyBaseAnyStyleIsFoundAndCachedAtBothLevels) {
     EXPECT_EQ(ZorComponent::GetStyleValue("LabelStyle.{0}.FontSize", "Big", true, std::nullopt), "40");
 }
 
+TEST_F(StyleLookupTest, KeysAreCompositeFormatsAndOneThatDoesNotFormatHasNoValue) {
+    // Doubled braces in a reference are braces; the style name goes in only once.
+    Set("#Odd{Alert}", "7");
+    Set("Label.*.Odd", "#Odd{{{0}}}");
+    EXPECT_EQ(ZorComponent::GetStyleValue("Label.{0}.Odd", "Alert", true, std::nullopt), "7");
+    Set("#Name.{0}", "8");
+    Set("Label.*.Name", "#Name.{0}");
+    EXPECT_EQ(ZorComponent::GetStyleValue("Label.{0}.Name", "{0}", true, std::nullopt), "8");
+    EXPECT_TRUE(warnings.empty());
+
+    Set("Label.*.Size", "#Common.{0.Size");
+    EXPECT_EQ(ZorComponent::GetStyleValue("Label.{0}.Size", "Alert", true, "12"), "12");
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("#Common.{0.Size"), std::string::npos) << warnings[0];
+}
+
 TEST_F(StyleLookupTest, ReferencesResolveThroughTheDictionaryAndKeepTheirTarget) {
     Set("#Red", "255;0;0");
     Set("Button.Alert.TextColor", "#Red");
