@@ -54,6 +54,9 @@ public:
         ReadParameter = 3,
         ResetDefaultValue = 4,
         DeleteFromCache = 5,
+        // The default whatever the permissions say, with neither the store nor a list touched: a whole walk in
+        // this mode puts the options back as they are when the process starts (tests share one process).
+        ResetStartValue = 6,
     };
     using OptionPermissions = std::span<const ZorParameterPermissions>;
 
