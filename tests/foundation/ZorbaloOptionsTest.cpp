@@ -290,7 +290,8 @@ TEST_F(ZorbaloOptionsTest, AResetBringsBackEveryStartValueButTheSoundServiceAndT
     const std::vector<std::string> atLowerBound = {"autoSaveMatchesFrequency", "penaltiesShootoutSpeedPresent"};
     Prefs::DeleteAll();
     for (const auto& [key, entry] : start.items()) {
-        const auto& [kind, value] = *entry.items().begin();
+        const std::string& kind = entry.begin().key();
+        const nlohmann::json& value = entry.begin().value();
         if (value.is_number_integer()) {
             const int v = value.get<int>();
             const bool up = v == 0 || std::find(atLowerBound.begin(), atLowerBound.end(), key) != atLowerBound.end();
