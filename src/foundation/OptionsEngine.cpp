@@ -186,6 +186,7 @@ OptionValue Util::ManageOneOption(ManageOption mode, std::string_view key, std::
         return ReadParameter(key, displayName, optionVariable, defaultValue, listOfParameters);
     case ManageOption::ResetDefaultValue:
         return Has(permissions, Perm::ResetToDefaultValue) ? defaultValue : optionVariable;
+    case ManageOption::ResetStartValue: return defaultValue;
     case ManageOption::DeleteFromCache:
         if (Has(permissions, Perm::DeleteFromCache)) Prefs::DeleteKey(key);
         return optionVariable;

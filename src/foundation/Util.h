@@ -55,6 +55,9 @@ public:
         ReadParameter = 3,
         ResetDefaultValue = 4,
         DeleteFromCache = 5,
+        // The default whatever the permissions say, with neither the store nor a list touched: a whole walk in
+        // this mode puts the options back as they are when the process starts (tests share one process).
+        ResetStartValue = 6,
     };
     using OptionPermissions = std::span<const ZorParameterPermissions>;
 
@@ -141,6 +144,16 @@ public:
         for (char& c : out)
             if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
         return out;
+    }
+    // Equal with A-Z and a-z taken as one (style words such as "True" and "null").
+    static bool EqualsIgnoreCaseAscii(std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i) {
+            const char x = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
+            const char y = b[i] >= 'A' && b[i] <= 'Z' ? static_cast<char>(b[i] - 'A' + 'a') : b[i];
+            if (x != y) return false;
+        }
+        return true;
     }
     // The text without the white space around it (space, tab, line ends, vertical tab, form feed).
     static std::string_view TrimWhiteSpace(std::string_view s) {

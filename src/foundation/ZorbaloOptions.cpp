@@ -3,6 +3,8 @@
 #include "foundation/ZorbaloOptions.h"
 
 #include <array>
+#include <type_traits>
+#include <utility>
 
 #include "foundation/DataManagerOptions.h"
 #include "foundation/LanguageController.h"
@@ -116,6 +118,11 @@ public:
         field = Run(key, label, OptionValue(std::string_view(field)), OptionValue(defaultValue), -1, -1, {}, perms)
                     .ToString();
     }
+    // The few fields whose value at process start is not their default (they stay unread until the first read);
+    // only a reset walk sets them.
+    template <class T> void StartsAs(T& field, std::type_identity_t<T> startValue) {
+        if (mode_ == Mode::ResetStartValue) field = std::move(startValue);
+    }
     OptionValue Run(std::string_view key, Label label, const OptionValue& current, const OptionValue& defaultValue,
                     int minValue, int maxValue, const OptionValueChanged& onChanged, Util::OptionPermissions perms) {
         return Util::ManageOneOption(mode_, key, label, section_, subSection_, current, defaultValue, list_,
@@ -140,10 +147,12 @@ bool CallSoundManager(bool (SoundManager::*handler)(const OptionValue&), const O
 }
 
 void ManageSoundOptions(Walk& walk) {
-    SoundManager* sound = SoundManager::instance;
+    // A reset leaves the service's own values alone: they start afresh with each service made.
+    const bool resetting = walk.mode() == Mode::ResetStartValue;
+    SoundManager* sound = resetting ? nullptr : SoundManager::instance;
     const bool haveSound = sound != nullptr;
     // Without the service there is nothing to read into and nothing to show; what is stored stays stored.
-    if (!haveSound) platform::Log::Debug("No sound service yet: the sound options are left as stored");
+    if (!haveSound && !resetting) platform::Log::Debug("No sound service yet: the sound options are left as stored");
 
     static const OptionValueChanged onSoundEnabled = [](const OptionValue& v) {
         return CallSoundManager(&SoundManager::SetSoundEnabled, v);
@@ -243,6 +252,7 @@ void ZorbaloOptions::ManageDivisionOptions(Util::ManageOption mode, ListOfParame
     walk.NoSection();
     walk.Int("lastChoiceTeamsPerDivision", std::nullopt, lastChoiceTeamsPerDivision,
              LAST_CHOICE_TEAMS_PER_DIVISION_DEFAULT, kHidden);
+    walk.StartsAs(lastChoiceTeamsPerDivision, 0);
 }
 
 void ZorbaloOptions::ManageLastChoiceLeague(Util::ManageOption mode, ListOfParameters* listOfParameters) {
@@ -255,6 +265,7 @@ void ZorbaloOptions::ManageOptions(Util::ManageOption mode, ListOfParameters* li
 
     walk.NoSection();
     walk.Bool("updateAvailable2", std::nullopt, updateAvailable, true, kHidden);
+    walk.StartsAs(updateAvailable, false);
     walk.Bool("wonPromoCoins", std::nullopt, wonPromoCoins, false, kHidden);
     walk.Int("totalCoins", std::nullopt, totalCoins, TOTAL_COINS_DEFAULT, kHiddenNoReset);
 
@@ -266,6 +277,7 @@ void ZorbaloOptions::ManageOptions(Util::ManageOption mode, ListOfParameters* li
         // With nothing stored every member reads false and the mode stays as it is.
         if (on) simulationMode = member;
     }
+    walk.StartsAs(simulationMode, SIMULATION_MODE_DEFAULT);
     walk.Section("ID:OPTIONS_SIMULATION", "ID:OPTIONS_SIMULATION_FLAGS");
     for (size_t f = 0; f < kSimulationFlags.size(); ++f) {
         const auto member = static_cast<SimulationFlag>(f);
@@ -273,6 +285,7 @@ void ZorbaloOptions::ManageOptions(Util::ManageOption mode, ListOfParameters* li
         walk.Bool(kSimulationFlags[f].key, kSimulationFlags[f].label, on, false, kSimulationFlagRow);
         simulationFlags[member] = on;
     }
+    walk.StartsAs(simulationFlags, {});
     walk.Section("ID:OPTIONS_SIMULATION", "ID:OPTIONS_SIMULATION_ADVANCED");
     walk.Bool("simulationStopBeforeLastMatch", "ID:OPTIONS_SIMULATION_STOP_BEFORE_LAST_MATCH",
               simulationStopBeforeLastMatch, SIMULATION_STOP_BEFORE_LAST_MATCH_DEFAULT, kBoolRowNoReset);
@@ -417,7 +430,9 @@ void ZorbaloOptions::ManageOptions(Util::ManageOption mode, ListOfParameters* li
         // The default is the current value: a store without the flags keeps the server in use.
         walk.Bool(kServers[s].key, kServers[s].label, flag, flag, kLabelledNoRow);
         if (flag) zorbaloServer = member;
+        walk.StartsAs(flag, false);
     }
+    walk.StartsAs(zorbaloServer, ZORBALO_SERVER_DEFAULT);
 
     walk.NoSection();
     walk.Text("mainMenuInfoTextCaption", std::nullopt, mainMenuInfoTextCaption, std::nullopt, kHidden);
@@ -433,78 +448,6 @@ void ZorbaloOptions::ParametersSaved(ListOfParameters& parametersList) {
     SaveOptions();
 }
 
-void ZorbaloOptions::ResetToStartValues() {
-    updateAvailable = false;
-    wonPromoCoins = false;
-    totalCoins = TOTAL_COINS_DEFAULT;
-    simulationMode = SIMULATION_MODE_DEFAULT;
-    simulationFlags.clear();
-    simulationStopBeforeLastMatch = SIMULATION_STOP_BEFORE_LAST_MATCH_DEFAULT;
-    simulationSkipCoachNewsDisplay = SIMULATION_SKIP_COACH_NEWS_DISPLAY_DEFAULT;
-    chooseInitialTeam = CHOOSE_INITIAL_TEAM_DEFAULT;
-    playWorldRanking = false;
-    autoSave = AUTOSAVE_DEFAULT;
-    autoSaveMatchesFrequency = AUTOSAVE_MATCHES_FREQUENCY_DEFAULT;
-    autoSaveWarnOnError = AUTOSAVE_WARNONERROR_DEFAULT;
-    autoSaveOnPause = AUTOSAVE_ON_PAUSE_DEFAULT;
-    numAvailablePlayersMax = NUM_AVAILABLE_PLAYERS_DEFAULT;
-    substitutionsAtHalfTime = SUBSTITUTIONS_AT_HALFTIME_DEFAULT;
-    matchDuration = MATCH_DURATION_DEFAULT;
-    matchSpeedHuman = MATCH_SPEED_HUMAN_DEFAULT;
-    matchSpeedNoHuman = MATCH_SPEED_NO_HUMAN_DEFAULT;
-    matchSpeedSimulation = MATCH_SPEED_SIMULATION_DEFAULT;
-    penaltiesShootoutEnabled = PENALTIES_ENABLED_DEFAULT;
-    penaltiesShootoutAlwaysView = PENALTIES_SHOOTOUT_ALWAYSVIEW_DEFAULT;
-    penaltiesShootoutSpeedPresent = PENALTIES_SHOOTOUT_SPEED_PRESENT_DEFAULT;
-    penaltiesShootoutSpeedNotPresent = PENALTIES_SHOOTOUT_SPEED_NOT_PRESENT_DEFAULT;
-    penaltiesShootoutSpeedSimulation = PENALTIES_SHOOTOUT_SPEED_SIMULATION_DEFAULT;
-    numDivisionsMax = NUM_DIVISIONS_MAX;
-    lastChoiceTeamsPerDivision = 0;
-    lastChoiceLeague.reset();
-    playLeague = PLAY_LEAGUE_DEFAULT;
-    playLeagueRoundsPerSeason = PLAY_LEAGUE_ROUNDS_PER_SEASON_DEFAULT;
-    numDivisionsMin = NUM_DIVISIONS_MIN_DEFAULT;
-    playNationalCup = PLAY_NATIONAL_CUP_DEFAULT;
-    playNationalCupFirstLeg = PLAY_NATIONAL_CUP_FIRST_LEG_DEFAULT;
-    nationalCupTwoLegsRounds = NATIONAL_CUP_TWO_LEGS_ROUNDS_DEFAULT;
-    playInternationalCup = PLAY_INTERNATIONAL_CUP_DEFAULT;
-    playInternationalCupFirstLeg = PLAY_INTERNATIONAL_CUP_FIRST_LEG_DEFAULT;
-    internationalCupTwoLegsRounds = INTERNATIONAL_CUP_TWO_LEGS_ROUNDS_DEFAULT;
-    goalFrequency = GOAL_FREQUENCY_DEFAULT;
-    penaltyFrequency = PENALTY_FREQUENCY_DEFAULT;
-    injuryFrequency = INJURY_FREQUENCY_DEFAULT;
-    injuryOnlyIfCoachHuman = INJURY_ONLY_IF_COACH_HUMAN_DEFAULT;
-    yellowCardFrequency = YELLOW_CARD_FREQUENCY_DEFAULT;
-    yellowCardOnlyIfCoachHuman = YELLOW_CARD_ONLY_IF_COACH_HUMAN_DEFAULT;
-    redCardFrequency = RED_CARD_FREQUENCY_DEFAULT;
-    redCardOnlyIfCoachHuman = RED_CARD_ONLY_IF_COACH_HUMAN_DEFAULT;
-    fireCoaches = FIRE_COACHES_DEFAULT;
-    matchesToFireCoachHuman = MATCHES_TO_FIRE_COACH_DEFAULT;
-    matchesToFireCoachComputer = MATCHES_TO_FIRE_COACH_DEFAULT;
-    allCoachesHuman = ALL_COACHES_HUMAN_DEFAULT;
-    rankingLimitRecords = RANKING_LIMIT_RECORDS_DEFAULT;
-    repeatSameCalendarDay = REPEAT_SAME_CALENDAR_DAY_DEFAULT;
-    allListsMaxSize = ALL_LISTS_MAX_SIZE_DEFAULT;
-    humanCoachSuperPower = HUMAN_COACH_SUPER_POWER_DEFAULT;
-    hugeTestFreeSpaceRequired = HUGE_TEST_FREE_SPACE_REQUIRED_DEFAULT;
-    retrieveInfoInterval = RETRIEVEINFO_INTERVAL_DEFAULT;
-    lastGameCoachGuids.clear();
-    allRecordedCoachNames.clear();
-    allRecordedCoachGuids.clear();
-    followGuidsToSendToServer.clear();
-    unfollowGuidsToSendToServer.clear();
-    retrieveInfoLastTimestamp = RETRIEVEINFO_LAST_TIMESTAMP_DEFAULT;
-    keepLocalNameChanges = KEEP_LOCAL_NAME_CHANGES_DEFAULT;
-    useZorbaloServerLocalhost = false;
-    useZorbaloServerDevelopment = false;
-    useZorbaloServerProduction = false;
-    useZorbaloServer2 = false;
-    zorbaloServer = ZORBALO_SERVER_DEFAULT;
-    mainMenuInfoTextCaption.reset();
-    mainMenuInfoTextLink.reset();
-    DataManagerOptions::matchEventAudioNotification = MATCH_EVENTS_AUDIO_NOTIFICATIONS_DEFAULT;
-    DataManagerOptions::matchEventSound = MATCH_EVENTS_SOUNDS_DEFAULT;
-    platform::Engine::runInBackground = false;
-}
+void ZorbaloOptions::ResetToStartValues() { ManageOptions(Mode::ResetStartValue); }
 
 } // namespace zorbalo

@@ -248,7 +248,8 @@ public:
     static void ParametersSaved(ListOfParameters& parametersList);
 
     // Every field back to its value at process start (simulationFlags empty, updateAvailable false ...), for
-    // tests, which share one process.
+    // tests, which share one process: the walk in ResetStartValue mode. The sound service's own values and the
+    // active language stay as they are, and nothing is stored.
     static void ResetToStartValues();
 };
 

@@ -49,10 +49,17 @@ void DialogPopUpView::Show(const platform::ComponentRef<platform::Button>& butto
     if (platform::Button* b = button.Get()) b->gameObject()->SetActive(shown);
 }
 
-void DialogPopUpView::Initialize(const std::string& titleKey, const std::string& textKey, Action newYesAction,
-                                 Action newNoAction) {
+void DialogPopUpView::BeginWithCheckBox(const std::string& title, const std::string& text,
+                                        const std::string& checkBoxTextValue,
+                                        std::shared_ptr<BooleanObj> checkBoxState) {
     Begin();
-    ShowTexts(LanguageController::Translate(titleKey), LanguageController::Translate(textKey));
+    ShowTexts(title, text);
+    if (platform::Text* t = checkBoxText.Get()) t->text = checkBoxTextValue;
+    cbChecked = std::move(checkBoxState);
+    IsChecked(cbChecked && cbChecked->Value());
+}
+
+void DialogPopUpView::AskYesNo(Action newYesAction, Action newNoAction) {
     yesAction = std::move(newYesAction);
     noAction = std::move(newNoAction);
     Show(yesButton, true);
@@ -61,14 +68,25 @@ void DialogPopUpView::Initialize(const std::string& titleKey, const std::string&
     if (moreInfoButton) moreInfoButton->SetActive(false);
 }
 
-void DialogPopUpView::Initialize(const std::string& titleKey, const std::string& textKey, Action newOkAction) {
-    Begin();
-    ShowTexts(LanguageController::Translate(titleKey), LanguageController::Translate(textKey));
+void DialogPopUpView::AskOk(Action newOkAction) {
     okAction = std::move(newOkAction);
     Show(okButton, true);
     Show(yesButton, false);
     Show(noButton, false);
     if (moreInfoButton) moreInfoButton->SetActive(false);
+}
+
+void DialogPopUpView::Initialize(const std::string& titleKey, const std::string& textKey, Action newYesAction,
+                                 Action newNoAction) {
+    Begin();
+    ShowTexts(LanguageController::Translate(titleKey), LanguageController::Translate(textKey));
+    AskYesNo(std::move(newYesAction), std::move(newNoAction));
+}
+
+void DialogPopUpView::Initialize(const std::string& titleKey, const std::string& textKey, Action newOkAction) {
+    Begin();
+    ShowTexts(LanguageController::Translate(titleKey), LanguageController::Translate(textKey));
+    AskOk(std::move(newOkAction));
 }
 
 void DialogPopUpView::Initialize(const std::string& title, const std::string& text, Action newYesAction,
@@ -96,32 +114,15 @@ void DialogPopUpView::InitializeRankingPermission(const std::string& title, cons
 void DialogPopUpView::Initialize(const std::string& title, const std::string& text,
                                  const std::string& checkBoxTextValue, Action newYesAction, Action newNoAction,
                                  std::shared_ptr<BooleanObj> checkBoxState) {
-    Begin();
-    ShowTexts(title, text);
-    if (platform::Text* t = checkBoxText.Get()) t->text = checkBoxTextValue;
-    cbChecked = std::move(checkBoxState);
-    IsChecked(cbChecked && cbChecked->Value());
-    yesAction = std::move(newYesAction);
-    noAction = std::move(newNoAction);
-    Show(yesButton, true);
-    Show(noButton, true);
-    Show(okButton, false);
-    if (moreInfoButton) moreInfoButton->SetActive(false);
+    BeginWithCheckBox(title, text, checkBoxTextValue, std::move(checkBoxState));
+    AskYesNo(std::move(newYesAction), std::move(newNoAction));
 }
 
 void DialogPopUpView::Initialize(const std::string& title, const std::string& text,
                                  const std::string& checkBoxTextValue, Action newOkAction,
                                  std::shared_ptr<BooleanObj> checkBoxState) {
-    Begin();
-    ShowTexts(title, text);
-    if (platform::Text* t = checkBoxText.Get()) t->text = checkBoxTextValue;
-    cbChecked = std::move(checkBoxState);
-    IsChecked(cbChecked && cbChecked->Value());
-    okAction = std::move(newOkAction);
-    Show(okButton, true);
-    Show(yesButton, false);
-    Show(noButton, false);
-    if (moreInfoButton) moreInfoButton->SetActive(false);
+    BeginWithCheckBox(title, text, checkBoxTextValue, std::move(checkBoxState));
+    AskOk(std::move(newOkAction));
 }
 
 void DialogPopUpView::Answer(const Action& action, bool writeCheckBox) {

@@ -89,6 +89,12 @@ private:
     // ResetView and one frame's update, as every form begins.
     void Begin();
     void ShowTexts(const std::string& title, const std::string& text);
+    // The check-box forms' start: the texts, then the check box in the holder's state.
+    void BeginWithCheckBox(const std::string& title, const std::string& text, const std::string& checkBoxTextValue,
+                           std::shared_ptr<BooleanObj> checkBoxState);
+    // The answers of a yes/no and of an OK pop-up: their actions and buttons, more information hidden.
+    void AskYesNo(Action newYesAction, Action newNoAction);
+    void AskOk(Action newOkAction);
     static void Show(const platform::ComponentRef<platform::Button>& button, bool shown);
     void Answer(const Action& action, bool writeCheckBox);
 };

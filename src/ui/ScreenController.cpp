@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "foundation/LanguageController.h"
 #include "foundation/Util.h"
 #include "platform/engine/Engine.h"

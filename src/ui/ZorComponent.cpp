@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "foundation/Color.h"
 #include "foundation/LanguageController.h"
 #include "foundation/Util.h"

@@ -1,12 +1,17 @@
 // The game options table: defaults on an empty store, the stored keys, a restart through the preferences file
 // (two start-ups on one data folder), the start order, the options screen built and saved, the simulation and
-// server choices, the flags, stored values of the wrong kind, and the rule that no start ever vibrates.
+// server choices, the flags, stored values of the wrong kind, the rule that no start ever vibrates, and the
+// reset to the process-start values that the tests rely on.
 #include "foundation/ZorbaloOptions.h"
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "foundation/DataManagerOptions.h"
 #include "foundation/OptionsFixture.h"
@@ -263,6 +268,69 @@ TEST_F(ZorbaloOptionsTest, LimitedOptionsAreClampedWhenRead) {
         Options::ReadOptions();
         EXPECT_EQ(*c.field, c.expected) << c.key << " stored " << c.stored;
     }
+}
+
+// Every stored option as the store's file holds it after a save: {"key": {"kind": value}, ...}.
+nlohmann::json SavedOptions(const std::filesystem::path& file) {
+    Options::SaveOptions();
+    EXPECT_TRUE(Prefs::FlushIfDirty());
+    std::ifstream in(file);
+    return nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
+}
+
+TEST_F(ZorbaloOptionsTest, AResetBringsBackEveryStartValueButTheSoundServiceAndTheLanguage) {
+    platform::testing::TempFolder folder;
+    const auto file = folder / "prefs.json";
+    Prefs::Open(file);
+    MakeSoundManager();
+    const nlohmann::json start = SavedOptions(file);
+    ASSERT_GT(start.size(), 60u);
+
+    // Every stored value changed, then read: each option leaves its start value. Two start at their lower bound.
+    const std::vector<std::string> atLowerBound = {"autoSaveMatchesFrequency", "penaltiesShootoutSpeedPresent"};
+    Prefs::DeleteAll();
+    for (const auto& [key, entry] : start.items()) {
+        const std::string& kind = entry.begin().key();
+        const nlohmann::json& value = entry.begin().value();
+        if (value.is_number_integer()) {
+            const int v = value.get<int>();
+            const bool up = v == 0 || std::find(atLowerBound.begin(), atLowerBound.end(), key) != atLowerBound.end();
+            Prefs::SetInt(key, up ? v + 1 : v - 1);
+        } else if (value.is_string()) {
+            Prefs::SetString(key, value.get<std::string>() + "x");
+        } else {
+            ADD_FAILURE() << key << " is stored as " << kind;
+        }
+    }
+    Options::ReadOptions();
+    const nlohmann::json changed = SavedOptions(file);
+    std::vector<std::string> unchanged;
+    for (const auto& [key, entry] : changed.items())
+        if (entry == start.value(key, nlohmann::json())) unchanged.push_back(key);
+    // A radio member and the server flags are written from the one member chosen.
+    EXPECT_EQ(unchanged, (std::vector<std::string>{"simulationModePartial", "useZorbaloServerDevelopment",
+                                                   "useZorbaloServerLocalhost"}));
+
+    Options::ResetToStartValues();
+    // The start values that are not the defaults: what the first read has not yet given.
+    EXPECT_FALSE(Options::updateAvailable);
+    EXPECT_EQ(Options::lastChoiceTeamsPerDivision, 0);
+    EXPECT_TRUE(Options::simulationFlags.empty());
+    EXPECT_EQ(Options::simulationMode, Options::SimulationMode::Off);
+    EXPECT_EQ(Options::zorbaloServer, Options::ZorbaloServer::Production);
+    for (const bool flag : {Options::useZorbaloServerLocalhost, Options::useZorbaloServerDevelopment,
+                            Options::useZorbaloServerProduction, Options::useZorbaloServer2})
+        EXPECT_FALSE(flag);
+    EXPECT_FALSE(Engine::runInBackground);
+    EXPECT_EQ(LanguageController::activeLanguage, "x");
+
+    const nlohmann::json reset = SavedOptions(file);
+    std::vector<std::string> kept;
+    for (const auto& [key, entry] : reset.items())
+        if (entry != start.value(key, nlohmann::json())) kept.push_back(key);
+    // The sound service keeps its own values, and the active language is reset on its own.
+    EXPECT_EQ(kept, (std::vector<std::string>{"activeLanguage", "soundEffectsVolume", "soundEnabled",
+                                              "soundMusicVolume", "vibrationEnabled"}));
 }
 
 TEST_F(ZorbaloOptionsTest, TheStoredRadioAndServerFlagsChooseOneMember) {

@@ -1,5 +1,6 @@
 // Reading the style configuration: comments, keys and values, repeated keys, "#" references in both orders and
-// in loops, and the colour and font fields the data manager takes from it.
+// in loops, the lookup over a dictionary of its own, and the colour and font fields the data manager takes
+// from it.
 #include <string>
 #include <vector>
 
@@ -90,6 +91,19 @@ TEST_F(StyleConfigReadTest, ReadingTheSameTextAgainGivesTheSameDictionary) {
     StyleConfig::Read(text, first);
     StyleConfig::Read(text, second);
     EXPECT_EQ(first, second);
+}
+
+// The screens' lookup works on the dictionary it is given, so a text read on its own can be looked up too.
+TEST_F(StyleConfigReadTest, TheLookupFallsBackAndCachesInTheDictionaryItIsGiven) {
+    DataManager::configDictionary.clear();
+    ConfigDictionary dictionary;
+    StyleConfig::Read("#Red:255;0;0\nButton.*.TextColor:#Red\n*.Small.FontSize:18\n", dictionary);
+    EXPECT_EQ(StyleConfig::Lookup(dictionary, "Button.{0}.TextColor", "Green", true, std::nullopt), "255;0;0");
+    EXPECT_EQ(StyleConfig::Lookup(dictionary, "Label.{0}.FontSize", "Small", true, "12"), "18");
+    EXPECT_EQ(StyleConfig::Lookup(dictionary, "Label.{0}.FontSize", "Big", false, "12"), "12");
+    EXPECT_EQ(ValueOf(dictionary, "Button.Green.TextColor"), "255;0;0");
+    EXPECT_EQ(ValueOf(dictionary, "Label.Big.FontSize"), "12");
+    EXPECT_TRUE(DataManager::configDictionary.empty());
 }
 
 class ParseConfigFileTest : public WorldTest {

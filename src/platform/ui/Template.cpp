@@ -4,6 +4,8 @@
 
 #include <cxxabi.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -402,6 +404,25 @@ const nlohmann::json* TemplateFields::Find(std::string_view key) const {
 
 bool TemplateFields::Has(std::string_view key) const {
     return Find(key) != nullptr;
+}
+
+std::optional<size_t> TemplateFields::EnumIndex(std::string_view key,
+                                                const std::vector<std::pair<std::string_view, int>>& names) const {
+    const nlohmann::json* v = Find(key);
+    if (!v) return std::nullopt;
+    if (v->is_string()) {
+        const std::string& s = v->get_ref<const std::string&>();
+        for (size_t i = 0; i < names.size(); ++i)
+            if (names[i].first == s) return i;
+    } else if (v->is_number_integer()) {
+        const int n = v->get<int>();
+        for (size_t i = 0; i < names.size(); ++i)
+            if (names[i].second == n) return i;
+    }
+    std::string accepted;
+    for (const auto& [name, number] : names) accepted += (accepted.empty() ? "" : ", ") + std::string(name);
+    Fail(key, "one of " + accepted);
+    return std::nullopt;
 }
 
 void TemplateFields::Fail(std::string_view key, std::string_view expected) const {

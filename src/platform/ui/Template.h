@@ -20,6 +20,8 @@
 // have such a member registers a reader function instead. Readers use TemplateFields for typed fields with error
 // messages. The toolkit's own types (Canvas, Image, Text, Button ...) are registered from the start; the game's
 // register theirs from RegisterUiComponents() in src/ui/ at start-up.
+// This header declares the JSON types only, since most of its includers never look inside a JSON value; the
+// files that do include <nlohmann/json.hpp> themselves.
 //
 // The order in which a node is built: the object (switched off at once when inactive), its RectTransform, its
 // components in the listed order, then its children. Awake runs inside AddComponent, before the component's
@@ -45,14 +47,16 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
@@ -156,29 +160,10 @@ public:
     // An enumeration by name (exact), with the accepted names in the message when it is none of them.
     template <class E> void GetEnum(std::string_view key, E& out,
                                     std::initializer_list<std::pair<std::string_view, E>> names) const {
-        const nlohmann::json* v = Find(key);
-        if (!v) return;
-        if (v->is_string()) {
-            const std::string& s = v->get_ref<const std::string&>();
-            for (const auto& [name, value] : names) {
-                if (name == s) {
-                    out = value;
-                    return;
-                }
-            }
-        } else if (v->is_number_integer()) {
-            const int n = v->get<int>();
-            for (const auto& [name, value] : names) {
-                if (static_cast<int>(value) == n) {
-                    out = value;
-                    return;
-                }
-            }
-        }
-        std::string accepted;
-        for (const auto& [name, value] : names)
-            accepted += (accepted.empty() ? "" : ", ") + std::string(name);
-        Fail(key, "one of " + accepted);
+        std::vector<std::pair<std::string_view, int>> numbered;
+        numbered.reserve(names.size());
+        for (const auto& [name, value] : names) numbered.emplace_back(name, static_cast<int>(value));
+        if (const std::optional<size_t> at = EnumIndex(key, numbered)) out = (names.begin() + *at)->second;
     }
     template <class T> void Ref(std::string_view key, ComponentRef<T>& out) const {
         if (const nlohmann::json* v = Find(key)) ctx_.BindComponent(*v, out);
@@ -196,6 +181,11 @@ public:
     void Fail(std::string_view key, std::string_view expected) const;
 
 private:
+    // GetEnum's reading, out of line so that this header needs only the JSON declarations: the position in
+    // `names` of the key's value, by name or by number.
+    std::optional<size_t> EnumIndex(std::string_view key,
+                                    const std::vector<std::pair<std::string_view, int>>& names) const;
+
     const nlohmann::json& json_;
     TemplateContext& ctx_;
 };
