@@ -11,18 +11,14 @@
 #include "model/ListOfCoaches.h"
 #include "model/ListOfPlayers.h"
 #include "model/ListOfTeams.h"
-#include "platform/log/Log.h"
+#include "QuietLogs.h"
 #include "world/BasicTeamsReader.h"
 #include "world/WorldLists.h"
 
 using namespace zorbalo;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = [] {
-        platform::Log::SetStderrLevel(platform::LogLevel::Breadcrumb);
-        return true;
-    }();
-    (void)quiet;
+    fuzz::QuietLogs();
 
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const auto lines = BasicTeamsReader::SplitLines(text);

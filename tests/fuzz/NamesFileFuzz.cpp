@@ -15,7 +15,7 @@
 #include "model/ListOfTeams.h"
 #include "model/Player.h"
 #include "model/Team.h"
-#include "platform/log/Log.h"
+#include "QuietLogs.h"
 #include "world/BasicTeamsReader.h"
 #include "world/ChangedNames.h"
 #include "world/WorldLists.h"
@@ -33,11 +33,7 @@ constexpr std::string_view CLUB_2 =
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = [] {
-        platform::Log::SetStderrLevel(platform::LogLevel::Breadcrumb);
-        return true;
-    }();
-    (void)quiet;
+    fuzz::QuietLogs();
 
     ListOfTeams teams;
     ListOfPlayers players;

@@ -11,7 +11,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "platform/log/Log.h"
+#include "QuietLogs.h"
 #include "world/StyleConfig.h"
 
 using namespace zorbalo;
@@ -32,11 +32,7 @@ void CheckLookup(ConfigDictionary& dictionary, std::string_view keyTemplate, std
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = [] {
-        platform::Log::SetStderrLevel(platform::LogLevel::Breadcrumb);
-        return true;
-    }();
-    (void)quiet;
+    fuzz::QuietLogs();
 
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     ConfigDictionary dictionary;
