@@ -420,7 +420,10 @@ std::optional<size_t> TemplateFields::EnumIndex(std::string_view key,
             if (names[i].second == n) return i;
     }
     std::string accepted;
-    for (const auto& [name, number] : names) accepted += (accepted.empty() ? "" : ", ") + std::string(name);
+    for (const auto& [name, number] : names) {
+        if (!accepted.empty()) accepted.append(", ");
+        accepted.append(name);
+    }
     Fail(key, "one of " + accepted);
     return std::nullopt;
 }
