@@ -65,6 +65,9 @@ bool OpenVideo(bool headless) {
         }
         // The software renderer in a window too: the GPU back ends draw some stretched pictures out of shape
         // (and one swaps red and blue), while the software one draws exactly what the headless pictures show.
+        // Its window surface is shown without OpenGL: through GL it started the system's GL driver and its
+        // threads, at four times the cost, for the same picture (an environment setting still overrides this).
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer) {
@@ -137,7 +140,12 @@ void HandleEvent(const SDL_Event& e, bool& focused) {
         break;
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateDrawableSize(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            UpdateDrawableSize();
+            Renderer::RequestDraw();
+            break;
+        // A window drawn over or uncovered shows its frame again, even when nothing in it changed.
+        case SDL_WINDOWEVENT_EXPOSED: Renderer::RequestDraw(); break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN: focused = false; break;

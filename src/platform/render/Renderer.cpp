@@ -23,6 +23,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/log/Log.h"
+#include "platform/render/DrawList.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/Sprite.h"
 #include "platform/storage/AtomicFile.h"
@@ -110,6 +111,14 @@ struct State {
     int64_t draws = 0;
     int64_t rasterisations = 0;
     bool drawRequested = false;
+    // The frame being recorded, and the one last drawn into the renderer with the textures made by then (a
+    // window draws a new frame only when the two differ).
+    DrawList building;
+    DrawList shown;
+    bool shownValid = false;
+    uint64_t texturesMade = 0;
+    uint64_t texturesAtShown = 0;
+    int64_t framesUnchanged = 0;
     int outputWidth = 0;
     int outputHeight = 0;
 };
@@ -118,6 +127,12 @@ State& S() {
     static State state;
     return state;
 }
+
+DrawList& List() { return S().building; }
+
+// Every texture the drawing pass uses is made while it records (sprites, pictures, texts), so counting them
+// tells whether an unchanged list may still show something new.
+uint64_t TexturesMade() { return S().texturesMade + Sprite::TexturesMade(); }
 
 void DropTexts() {
     for (auto& [text, entry] : S().texts)
@@ -149,9 +164,7 @@ void DropStalePictures() {
     });
 }
 
-void SetDrawColor(SDL_Renderer* r, Color32 c) {
-    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
-}
+void SetDrawColor(Color32 c) { List().SetDrawColor(c.r, c.g, c.b, c.a); }
 
 SDL_FRect PixelRect(const CanvasMapping& m, const UiRect& rect) {
     SDL_FRect out;
@@ -307,9 +320,7 @@ void DrawRadial(SDL_Texture* t, const SDL_FRect& d, const Image& image, Color32 
         indices.push_back(static_cast<int>(i));
         indices.push_back(static_cast<int>(i + 1));
     }
-    if (!indices.empty())
-        SDL_RenderGeometry(S().renderer, t, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                           static_cast<int>(indices.size()));
+    if (!indices.empty()) List().Geometry(t, vertices, indices);
 }
 
 // The picture of an image at a whole-pixel size, composed from the sprite's pixels (see PictureKey).
@@ -365,6 +376,7 @@ SDL_Texture* ComposedPicture(const std::shared_ptr<Sprite>& sprite, const Image&
             }
         }
         texture = SDL_CreateTextureFromSurface(S().renderer, target);
+        ++S().texturesMade;
         if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
     if (pixels) SDL_FreeSurface(pixels);
@@ -393,19 +405,19 @@ void DrawImage(Image& image, const SDL_FRect& dst, float scale, float alpha) {
     SDL_Texture* texture = sprite ? sprite->TextureFor(r) : nullptr;
     if (sprite && !texture) return;
     if (texture) {
-        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(texture, c.a);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        List().SetTextureColorMod(texture, c.r, c.g, c.b);
+        List().SetTextureAlphaMod(texture, c.a);
+        List().SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         // Pictures drawn smaller or larger than their pixels are filtered, not cut to blocks; the patches of a
         // sliced picture at its own scale stretch only along their uniform middle, where filtering is wasted
         // work (and the software renderer's filtered copy costs several times the plain one).
         const bool ownScale = std::abs(scale / std::max(image.pixelsPerUnitMultiplier, 0.001f) - 1) < 0.01f;
         const bool patches = image.type == ImageType::Sliced || image.type == ImageType::Tiled;
-        SDL_SetTextureScaleMode(texture, patches && ownScale ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        List().SetTextureScaleMode(texture, patches && ownScale ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     } else {
         // An opaque colour needs no blending, which makes the full-screen backgrounds cheap.
-        SDL_SetRenderDrawBlendMode(r, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SetDrawColor(r, c);
+        List().SetDrawBlendMode(c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SetDrawColor(c);
     }
     if (radial) return DrawRadial(texture, dst, image, c);
     const float tw = sprite ? static_cast<float>(sprite->width()) : 1;
@@ -431,17 +443,17 @@ void DrawImage(Image& image, const SDL_FRect& dst, float scale, float alpha) {
             }
         }
         if (!texture) {
-            SDL_RenderFillRectF(r, &d);
+            List().FillRect(d);
             return;
         }
         const SDL_FRect src{sx, sy, sw, sh};
         const SDL_Rect srcRect{static_cast<int>(src.x), static_cast<int>(src.y),
                                std::max(1, static_cast<int>(std::lround(src.w))), std::max(1, static_cast<int>(std::lround(src.h)))};
-        SDL_RenderCopyF(r, texture, &srcRect, &d);
+        List().Copy(texture, &srcRect, d);
         return;
     }
     if (!texture) {
-        SDL_RenderFillRectF(r, &dst);
+        List().FillRect(dst);
         return;
     }
     // Whole pixels: the composed picture is copied pixel for pixel.
@@ -452,15 +464,14 @@ void DrawImage(Image& image, const SDL_FRect& dst, float scale, float alpha) {
     if (static_cast<int64_t>(x1 - x0) * (y1 - y0) > 4 * static_cast<int64_t>(S().outputWidth + 1) * (S().outputHeight + 1)) {
         const SDL_FRect whole{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0),
                               static_cast<float>(y1 - y0)};
-        SDL_RenderCopyF(r, texture, nullptr, &whole);
+        List().Copy(texture, nullptr, whole);
         return;
     }
     const float unitScale = scale / std::max(image.pixelsPerUnitMultiplier, 0.001f);
     SDL_Texture* picture = ComposedPicture(sprite, image, x1 - x0, y1 - y0, unitScale, {c.r, c.g, c.b, 255});
     if (!picture) return;
-    SDL_SetTextureAlphaMod(picture, c.a);
-    const SDL_Rect at{x0, y0, x1 - x0, y1 - y0};
-    SDL_RenderCopy(r, picture, nullptr, &at);
+    List().SetTextureAlphaMod(picture, c.a);
+    List().Copy(picture, SDL_Rect{x0, y0, x1 - x0, y1 - y0});
 }
 
 // ---- Texts --------------------------------------------------------------------------------------------------
@@ -578,6 +589,7 @@ void Rasterise(TextEntry& entry) {
         SDL_FreeSurface(p.surface);
     }
     entry.texture = SDL_CreateTextureFromSurface(S().renderer, target);
+    ++S().texturesMade;
     entry.width = w;
     entry.height = h;
     entry.marginX = mx;
@@ -655,8 +667,8 @@ void DrawText(Text& text, const SDL_FRect& dst, float scale, float alpha) {
     // Whole pixels keep the glyphs sharp.
     at.x = std::round(at.x);
     at.y = std::round(at.y);
-    SDL_SetTextureAlphaMod(entry.texture, a);
-    SDL_RenderCopyF(S().renderer, entry.texture, nullptr, &at);
+    List().SetTextureAlphaMod(entry.texture, a);
+    List().Copy(entry.texture, nullptr, at);
 }
 
 // ---- The tree -----------------------------------------------------------------------------------------------
@@ -699,11 +711,11 @@ void DrawElement(GameObject* object, const UiRect& parentRect, const CanvasMappi
     if (mask && mask->enabled) {
         childClip = IntersectClip(clip, ToClip(dst));
         if (childClip.w <= 0 || childClip.h <= 0) return;
-        SDL_RenderSetClipRect(S().renderer, &childClip);
+        List().SetClip(&childClip);
     }
     for (int i = 0; i < object->ChildCount(); ++i)
         DrawElement(object->Child(i), rect, m, alpha, childClip, false);
-    if (mask && mask->enabled) SDL_RenderSetClipRect(S().renderer, &clip);
+    if (mask && mask->enabled) List().SetClip(&clip);
 }
 
 void DrawCanvas(Canvas& canvas) {
@@ -712,16 +724,15 @@ void DrawCanvas(Canvas& canvas) {
     const UiRect area{0, 0, m.width, m.height};
     // A letterboxed canvas keeps its elements inside its area.
     const SDL_Rect clip = ToClip(PixelRect(m, area));
-    SDL_RenderSetClipRect(S().renderer, &clip);
+    List().SetClip(&clip);
     DrawElement(object, area, m, CanvasGroup::EffectiveAlpha(object->parent()), clip, true);
-    SDL_RenderSetClipRect(S().renderer, nullptr);
+    List().SetClip(nullptr);
 }
 
-// Draws without showing, so that a picture can be read back from the drawn frame.
-bool Render() {
+// Records the frame as the scene is now into `building`.
+bool Record() {
     State& s = S();
     if (!s.renderer) return false;
-    s.drawRequested = false;
     if (SDL_GetRendererOutputSize(s.renderer, &s.outputWidth, &s.outputHeight) != 0) {
         Log::Errorf("The drawable size is unknown: {}", SDL_GetError());
         return false;
@@ -730,11 +741,29 @@ bool Render() {
     DropFreedTexts();
     ++s.draws;
     if (s.draws % 64 == 0) DropStalePictures();
-    SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
-    SetDrawColor(s.renderer, Renderer::clearColor.ToColor32());
-    SDL_RenderClear(s.renderer);
+    s.building.Reset();
+    List().SetDrawBlendMode(SDL_BLENDMODE_NONE);
+    SetDrawColor(Renderer::clearColor.ToColor32());
+    List().ClearTarget();
     for (Canvas* canvas : Canvas::TopLevelInDrawOrder())
         DrawCanvas(*canvas);
+    return true;
+}
+
+// Draws the recorded frame into the renderer, which then holds it.
+void DrawRecorded() {
+    State& s = S();
+    s.building.Replay(s.renderer);
+    std::swap(s.building, s.shown);
+    s.shownValid = true;
+    s.texturesAtShown = TexturesMade();
+}
+
+// Draws without showing, so that a picture can be read back from the drawn frame.
+bool Render() {
+    S().drawRequested = false;
+    if (!Record()) return false;
+    DrawRecorded();
     return true;
 }
 
@@ -789,6 +818,7 @@ void Renderer::Attach(SDL_Renderer* renderer) {
         Sprite::ReleaseTextures(s.renderer);
     }
     s.renderer = renderer;
+    s.shownValid = false;
 }
 
 SDL_Renderer* Renderer::Attached() {
@@ -796,7 +826,19 @@ SDL_Renderer* Renderer::Attached() {
 }
 
 void Renderer::DrawFrame() {
-    if (Render()) SDL_RenderPresent(S().renderer);
+    State& s = S();
+    const bool requested = std::exchange(s.drawRequested, false);
+    if (!Record()) return;
+    if (!requested && s.shownValid && s.building == s.shown && TexturesMade() == s.texturesAtShown) {
+        ++s.framesUnchanged;
+        return;
+    }
+    DrawRecorded();
+    SDL_RenderPresent(s.renderer);
+}
+
+int64_t Renderer::FramesLeftUnchanged() {
+    return S().framesUnchanged;
 }
 
 bool Renderer::SavePicture(const std::filesystem::path& path) {

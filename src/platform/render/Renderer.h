@@ -6,8 +6,9 @@
 // Textures of sprites are made on first use in the attached renderer; a text is rasterised only when what it
 // shows changes (its string, font, size or best-fit range, colour, alignment, rich-text and wrap settings,
 // outline, or rectangle size), and its texture is kept until then or until its object is freed; a fade of its
-// group only changes how the kept picture is blended. A window draws every frame; a headless run draws only when asked
-// (RequestDraw, SavePicture), so long runs are bound by the game's work, not by drawing.
+// group only changes how the kept picture is blended. A window records every frame but draws and shows it only when
+// it differs from the one on screen (or a draw was asked for: the window exposed or resized); a headless run
+// draws only when asked (RequestDraw, SavePicture), so long runs are bound by the game's work, not by drawing.
 #pragma once
 
 #include <cstdint>
@@ -28,8 +29,11 @@ public:
     static void Attach(SDL_Renderer* renderer);
     static SDL_Renderer* Attached();
 
-    // Draws the scene as it is now and shows it.
+    // Draws the scene as it is now and shows it, unless it shows just what the renderer already holds and no
+    // draw was asked for.
     static void DrawFrame();
+    // How many frames DrawFrame left undrawn because nothing on screen had changed.
+    static int64_t FramesLeftUnchanged();
     // Draws the scene as it is now, reads the pixels back and writes them as a PNG (a JPEG for a ".jpg" or
     // ".jpeg" path) through a temporary file renamed over the target. False when nothing is attached or the
     // file cannot be written (logged).

@@ -84,11 +84,18 @@ PixelImage Sprite::GetPixels() const {
     return image;
 }
 
+namespace {
+uint64_t texturesMade = 0;
+} // namespace
+
+uint64_t Sprite::TexturesMade() { return texturesMade; }
+
 SDL_Texture* Sprite::TextureFor(SDL_Renderer* renderer) {
     if (!renderer) return nullptr;
     for (const auto& [owner, texture] : textures_)
         if (owner == renderer) return texture;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface_);
+    ++texturesMade;
     if (!texture) {
         Log::Errorf("No texture for the picture {}: {}", name_, SDL_GetError());
         return nullptr;

@@ -3,6 +3,7 @@
 // renderer that is replaced), and keeps textures tied to the one renderer that made them.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -38,6 +39,8 @@ public:
     PixelImage GetPixels() const;
 
     // This sprite's texture in `renderer`, made on first use; nullptr when it cannot be made (logged).
+    // How many textures of sprites were made since the start.
+    static uint64_t TexturesMade();
     SDL_Texture* TextureFor(SDL_Renderer* renderer);
     // Frees every sprite's texture made in `renderer`; the renderer calls it before it goes away.
     static void ReleaseTextures(SDL_Renderer* renderer);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include <SDL.h>
@@ -287,6 +288,55 @@ TEST_F(RendererTest, ATextIsRasterisedOnlyWhenItChanges) {
     Engine::RunFrame(); // frees it
     Renderer::DrawFrame();
     EXPECT_EQ(Renderer::CachedTextCount(), 1) << "the destroyed text's entry is dropped";
+}
+
+// The colour the renderer holds at a pixel now: what the window shows.
+Color32 HeldPixel(SDL_Renderer* renderer, int x, int y) {
+    uint32_t pixel = 0;
+    const SDL_Rect one{x, y, 1, 1};
+    EXPECT_EQ(SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4), 0) << SDL_GetError();
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&pixel);
+    return {bytes[0], bytes[1], bytes[2], bytes[3]};
+}
+
+TEST_F(RendererTest, AFrameIsDrawnOnlyWhenWhatItShowsChanged) {
+    GameObject* canvas = MakeCanvas();
+    GameObject* box = Element("Box", canvas, 10, 10, 60, 40);
+    Image* fill = Fill(box, {1, 0, 0, 1});
+    Text* text = Label(Element("Caption", canvas, 10, 100, 100, 40), "Score", TextAnchor::MiddleCenter);
+    Renderer::DrawFrame();
+    const auto skippedAfter = [](auto&& step) {
+        const int64_t before = Renderer::FramesLeftUnchanged();
+        step();
+        Renderer::DrawFrame();
+        return Renderer::FramesLeftUnchanged() - before;
+    };
+    EXPECT_EQ(skippedAfter([] {}), 1) << "nothing changed";
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"colour", [&] { fill->color = {0, 0, 1, 1}; }},
+        {"place", [&] { box->GetComponent<RectTransform>()->anchoredPosition = {12, 10}; }},
+        {"size", [&] { box->GetComponent<RectTransform>()->sizeDelta = {60, 42}; }},
+        {"text of the same width", [&] { text->text = "Scare"; }},
+        {"hidden", [&] { box->SetActive(false); }},
+        {"shown again", [&] { box->SetActive(true); }},
+        {"a draw asked for", [] { Renderer::RequestDraw(); }},
+    };
+    for (const Change& change : changes) {
+        EXPECT_EQ(skippedAfter(change.apply), 0) << change.what;
+        EXPECT_EQ(skippedAfter([] {}), 1) << "after the " << change.what;
+    }
+    // The renderer holds the last change, not a frame before it: blue at the box's place (24, 376 in pixels
+    // from the top: two pixels a unit, y upwards).
+    ExpectNear(HeldPixel(sdlRenderer, 40, 370), {0, 0, 255, 255}, 2, "the box after its last change");
+    fill->color = {0, 1, 0, 1};
+    Renderer::DrawFrame();
+    Renderer::DrawFrame();
+    ExpectNear(HeldPixel(sdlRenderer, 40, 370), {0, 255, 0, 255}, 2, "the box in its new colour");
 }
 
 TEST_F(RendererTest, APictureNeedsARendererAndAWritableFolder) {
