@@ -17,6 +17,8 @@ void ZorBackground::ReloadElementConfig() {
     for (platform::Image* image : images) {
         image->color = backgroundColor;
         SetDrawType(*image, type);
+        // A whole picture keeps its shape in a window of any shape; sliced and tiled ones are made to stretch.
+        image->coverArea = image->type == platform::ImageType::Simple;
         SetSprite(*image, *texture);
     }
 }

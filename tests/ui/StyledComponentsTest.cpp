@@ -240,7 +240,12 @@ TEST_F(StyledComponentsTest, PicturesAndBackgrounds) {
     background->ReloadElementConfig();
     EXPECT_EQ(groundImage->spriteName, "Art/Backgrounds/background");
     EXPECT_EQ(groundImage->type, platform::ImageType::Simple);
+    EXPECT_TRUE(groundImage->coverArea) << "a whole picture covers a window of any shape";
     EXPECT_EQ(groundImage->color, (platform::UiColor{1, 0, 0, 1}));
+    Set("BackgroundStyle.Bare.ImageType", "sliced");
+    background->ReloadElementConfig();
+    EXPECT_EQ(groundImage->type, platform::ImageType::Sliced);
+    EXPECT_FALSE(groundImage->coverArea) << "a sliced panel stretches";
 }
 
 TEST_F(StyledComponentsTest, AScrollbarForAnotherDeviceIsHiddenOnEveryReload) {

@@ -80,6 +80,7 @@ struct PictureKey {
     ImageType type = ImageType::Simple;
     bool fillCenter = true;
     bool preserveAspect = false;
+    bool coverArea = false;
     int width = 0;
     int height = 0;
     int unitScale = 0; // thousandths
@@ -91,7 +92,7 @@ struct PictureKey {
 struct PictureKeyHash {
     size_t operator()(const PictureKey& k) const {
         size_t h = std::hash<const void*>()(k.sprite);
-        for (uint64_t v : {uint64_t(k.type), uint64_t(k.fillCenter), uint64_t(k.preserveAspect), uint64_t(k.width),
+        for (uint64_t v : {uint64_t(k.type), uint64_t(k.fillCenter), uint64_t(k.preserveAspect), uint64_t(k.coverArea), uint64_t(k.width),
                            uint64_t(k.height), uint64_t(uint32_t(k.unitScale)), uint64_t(k.tint)})
             h = h * 1099511628211ull ^ v;
         return h;
@@ -326,7 +327,7 @@ void DrawRadial(SDL_Texture* t, const SDL_FRect& d, const Image& image, Color32 
 // The picture of an image at a whole-pixel size, composed from the sprite's pixels (see PictureKey).
 SDL_Texture* ComposedPicture(const std::shared_ptr<Sprite>& sprite, const Image& image, int w, int h,
                              float unitScale, Color32 tint) {
-    PictureKey key{sprite.get(), image.type, image.fillCenter, image.preserveAspect, w, h,
+    PictureKey key{sprite.get(), image.type, image.fillCenter, image.preserveAspect, image.coverArea, w, h,
                    static_cast<int>(std::lround(unitScale * 1000)),
                    (uint32_t(tint.r) << 16) | (uint32_t(tint.g) << 8) | tint.b};
     auto& pictures = S().pictures;
@@ -355,11 +356,17 @@ SDL_Texture* ComposedPicture(const std::shared_ptr<Sprite>& sprite, const Image&
             SliceNine(tw, th, border, whole, unitScale, image.fillCenter, image.type == ImageType::Tiled, patch);
         } else {
             SDL_FRect d = whole;
-            if (image.preserveAspect && tw > 0 && th > 0) {
+            SDL_Rect src{0, 0, sprite->width(), sprite->height()};
+            if (image.coverArea && tw > 0 && th > 0) {
+                // The middle of the sprite with the rectangle's shape, stretched over all of it.
+                const float k = std::max(whole.w / tw, whole.h / th);
+                const int sw = std::clamp(static_cast<int>(std::lround(whole.w / k)), 1, sprite->width());
+                const int sh = std::clamp(static_cast<int>(std::lround(whole.h / k)), 1, sprite->height());
+                src = {(sprite->width() - sw) / 2, (sprite->height() - sh) / 2, sw, sh};
+            } else if (image.preserveAspect && tw > 0 && th > 0) {
                 const float k = std::min(whole.w / tw, whole.h / th);
                 d = {(whole.w - tw * k) / 2, (whole.h - th * k) / 2, tw * k, th * k};
             }
-            const SDL_Rect src{0, 0, sprite->width(), sprite->height()};
             const SDL_Rect dst{static_cast<int>(std::lround(d.x)), static_cast<int>(std::lround(d.y)),
                                std::max(1, static_cast<int>(std::lround(d.w))), std::max(1, static_cast<int>(std::lround(d.h)))};
             patch(src, dst);

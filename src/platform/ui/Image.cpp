@@ -27,6 +27,7 @@ void Image::ReadTemplate(const nlohmann::json& json, TemplateContext& ctx) {
               {{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}, {"Tiled", ImageType::Tiled},
                {"Filled", ImageType::Filled}});
     f.Get("preserveAspect", preserveAspect);
+    f.Get("coverArea", coverArea);
     f.Get("fillCenter", fillCenter);
     f.Get("pixelsPerUnitMultiplier", pixelsPerUnitMultiplier);
     f.GetEnum("fillMethod", fillMethod,

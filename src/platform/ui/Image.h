@@ -1,6 +1,7 @@
 // A picture element: a sprite drawn into its rectangle and tinted by its colour, or, without a sprite, its
 // rectangle filled with the colour. How the sprite covers the rectangle is its draw type:
-// - Simple: stretched over the rectangle (or fitted inside it, centred, with preserveAspect);
+// - Simple: stretched over the rectangle (or fitted inside it, centred, with preserveAspect; or, with
+//   coverArea, scaled to cover it, centred, what lies outside cut: a background of any window shape);
 // - Sliced: the sprite's borders (SpriteBorder.h) keep their size at the corners and edges, the middle
 //   stretches (or stays empty without fillCenter): rounded panels and buttons of any size;
 // - Tiled: the middle repeats at the sprite's own size instead of stretching;
@@ -38,6 +39,7 @@ public:
 
     ImageType type = ImageType::Simple;
     bool preserveAspect = false;
+    bool coverArea = false;
     bool fillCenter = true;
     float pixelsPerUnitMultiplier = 1.0f;
     FillMethod fillMethod = FillMethod::Radial360;
@@ -55,7 +57,7 @@ public:
     // searched for on every frame), else nullptr.
     std::shared_ptr<Sprite> ResolvedSprite();
 
-    // Reads "sprite", "color", "raycastTarget", "imageType", "preserveAspect", "fillCenter",
+    // Reads "sprite", "color", "raycastTarget", "imageType", "preserveAspect", "coverArea", "fillCenter",
     // "pixelsPerUnitMultiplier", "fillMethod", "fillOrigin", "fillAmount", "fillClockwise".
     void ReadTemplate(const nlohmann::json& fields, TemplateContext& ctx);
 

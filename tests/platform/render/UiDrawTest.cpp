@@ -98,6 +98,35 @@ TEST_F(UiDrawTest, SlicedSpritesKeepTheirBordersAndTiledOnesRepeat) {
     EXPECT_TRUE(Near(At(p, 110 + 24 + 1, 125), kBlack));
 }
 
+TEST_F(UiDrawTest, ACoveringPictureKeepsItsShapeAndShowsItsMiddle) {
+    // Four by eight: red in the top quarter, blue in the bottom quarter, green between.
+    PixelImage px(4, 8, {0, 255, 0, 255});
+    for (int x = 0; x < 4; ++x)
+        for (int y : {0, 1, 6, 7}) px.SetPixel(x, y, y < 2 ? Color32{255, 0, 0, 255} : Color32{0, 0, 255, 255});
+    const auto striped = Sprite::FromPixels(px, "test/striped");
+    auto* wide = Element("Wide", 10, 10, 80, 40)->AddComponent<Image>();
+    wide->sprite = striped;
+    wide->coverArea = true;
+    auto* tall = Element("Tall", 110, 10, 20, 80)->AddComponent<Image>();
+    tall->sprite = striped;
+    tall->coverArea = true;
+    auto* stretched = Element("Stretched", 10, 110, 80, 40)->AddComponent<Image>();
+    stretched->sprite = striped;
+    const PixelImage p = Picture("draw-cover");
+
+    const Color32 kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
+    // A 2:1 area shows the picture's middle two rows over all of it, the rest cut.
+    for (const auto& [x, y] : {std::pair{11, 11}, {11, 48}, {88, 11}, {88, 48}, {50, 30}})
+        EXPECT_TRUE(Near(At(p, x, y), kGreen)) << x << ", " << y;
+    // A 1:4 area is wider than the picture's shape 1:2 allows: its sides are cut, its stripes keep their share.
+    EXPECT_TRUE(Near(At(p, 120, 88), kRed));
+    EXPECT_TRUE(Near(At(p, 120, 50), kGreen));
+    EXPECT_TRUE(Near(At(p, 120, 12), kBlue));
+    // Without covering the picture is stretched: all its stripes show.
+    EXPECT_TRUE(Near(At(p, 50, 148), kRed));
+    EXPECT_TRUE(Near(At(p, 50, 112), kBlue));
+}
+
 TEST_F(UiDrawTest, FilledImagesShowTheirShare) {
     auto* bar = Element("Bar", 10, 10, 100, 20)->AddComponent<Image>();
     bar->color = {1, 0, 0, 1};
