@@ -359,7 +359,7 @@ void ParametersView::FillRow(GameObject* row, const std::shared_ptr<ZorParameter
         break;
     }
     default: {
-        // Unknown, String, Int and Float: an input field showing the value, without the description.
+        // Unknown, String, Int and Float: the description and an input field showing the value.
         auto* field = ComponentAt<platform::InputField>(row, kInput);
         if (!field) {
             drawn = false;
@@ -367,6 +367,7 @@ void ParametersView::FillRow(GameObject* row, const std::shared_ptr<ZorParameter
         }
         field->SetText(InputText(*entry));
         if (platform::Text* shown = field->textComponent.Get()) shown->alignment = entry->alignment;
+        describe(kInput);
         show(kInput);
         break;
     }
