@@ -3,6 +3,10 @@
 
 #include <fstream>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "platform/storage/TempFolder.h"
@@ -40,6 +44,30 @@ TEST(DataFolder, FolderThatCannotBeCreatedFailsWithAnError) {
     EXPECT_NE(log.errors[0].find((dir / "file" / "data").string()), std::string::npos) << log.errors[0];
     EXPECT_TRUE(DataFolder::Path().empty());
     EXPECT_EQ(DataFolder::FreeSpaceBytes(), -1);
+}
+
+TEST(DataFolder, AFolderThatTakesNoNewFileNamesTheProbeOnce) {
+    TempFolder dir;
+    LogCapture log;
+    // Running out of file handles fails the probe's creation even for root, who may write any folder.
+    const int lowestFree = ::open("/dev/null", O_RDONLY);
+    ASSERT_GE(lowestFree, 0);
+    ::close(lowestFree);
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit tight = saved;
+    tight.rlim_cur = static_cast<rlim_t>(lowestFree);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &tight), 0);
+    const bool ok = DataFolder::Init(dir.Path());
+    ::setrlimit(RLIMIT_NOFILE, &saved);
+
+    EXPECT_FALSE(ok);
+    ASSERT_EQ(log.errors.size(), 1u);
+    const std::string& error = log.errors[0];
+    EXPECT_NE(error.find("/.write-probe."), std::string::npos) << error;
+    ASSERT_NE(error.find(".zortmp"), std::string::npos) << error;
+    EXPECT_EQ(error.find(".zortmp"), error.rfind(".zortmp")) << "the ending is named twice: " << error;
+    EXPECT_TRUE(FileNames(dir.Path()).empty());
 }
 
 TEST(DataFolder, RemovesTemporaryFilesOnlyInTheFolderAndItsDirectSubfolders) {
