@@ -1,11 +1,8 @@
 // The data folder is created and checked for writing at start-up, and start-up clears what a crash left.
 #include "platform/storage/DataFolder.h"
 
+#include <climits>
 #include <fstream>
-
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -46,28 +43,24 @@ TEST(DataFolder, FolderThatCannotBeCreatedFailsWithAnError) {
     EXPECT_EQ(DataFolder::FreeSpaceBytes(), -1);
 }
 
-TEST(DataFolder, AFolderThatTakesNoNewFileNamesTheProbeOnce) {
+TEST(DataFolder, AFailedWriteProbeIsNamedOnce) {
     TempFolder dir;
+    // A folder whose path leaves room for the probe's name but not for its temporary file's: the probe fails
+    // to be created even for root, who may write any folder.
+    constexpr size_t FOLDER_LENGTH = PATH_MAX - 26;
+    std::string folder = dir.Path().string();
+    while (FOLDER_LENGTH - folder.size() > 201)
+        folder += "/" + std::string(200, 'd');
+    folder += "/" + std::string(FOLDER_LENGTH - folder.size() - 1, 'd');
     LogCapture log;
-    // Running out of file handles fails the probe's creation even for root, who may write any folder.
-    const int lowestFree = ::open("/dev/null", O_RDONLY);
-    ASSERT_GE(lowestFree, 0);
-    ::close(lowestFree);
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
-    rlimit tight = saved;
-    tight.rlim_cur = static_cast<rlim_t>(lowestFree);
-    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &tight), 0);
-    const bool ok = DataFolder::Init(dir.Path());
-    ::setrlimit(RLIMIT_NOFILE, &saved);
 
-    EXPECT_FALSE(ok);
+    EXPECT_FALSE(DataFolder::Init(folder));
     ASSERT_EQ(log.errors.size(), 1u);
     const std::string& error = log.errors[0];
     EXPECT_NE(error.find("/.write-probe."), std::string::npos) << error;
     ASSERT_NE(error.find(".zortmp"), std::string::npos) << error;
     EXPECT_EQ(error.find(".zortmp"), error.rfind(".zortmp")) << "the ending is named twice: " << error;
-    EXPECT_TRUE(FileNames(dir.Path()).empty());
+    EXPECT_TRUE(FileNames(folder).empty());
 }
 
 TEST(DataFolder, RemovesTemporaryFilesOnlyInTheFolderAndItsDirectSubfolders) {
