@@ -208,6 +208,7 @@ int GameHost::DrawableWidth() { return drawableWidth; }
 int GameHost::DrawableHeight() { return drawableHeight; }
 
 int GameHost::Run(const HostOptions& options, const std::string& firstScene) {
+    Log::SetLevels(ChooseLogLevels(DEBUG_BUILD, options.headless));
     if (!DataFolder::Init(options.dataDir)) {
         std::fprintf(stderr, "zorbalo: the data folder cannot be created or written; see the message above.\n");
         return 2;

@@ -65,9 +65,10 @@ bool DataFolder::Init(std::optional<fs::path> dir) {
         SDL_free(pref);
     }
 
-    // The probe carries our temporary ending, so a crash right here leaves nothing that start-up keeps.
+    // The atomic write gives the probe's temporary file our ending; a probe left by a crash is replaced and
+    // removed at the next start.
     std::string why;
-    const fs::path probe = folder / (".write-probe" + std::string(TEMPORARY_FILE_EXTENSION));
+    const fs::path probe = folder / ".write-probe";
     if (!WriteFileAtomically(probe, "probe", &why)) {
         Log::Errorf("The data folder {} cannot be written. {}", folder.string(), why);
         return false;

@@ -1,6 +1,7 @@
 // The data folder is created and checked for writing at start-up, and start-up clears what a crash left.
 #include "platform/storage/DataFolder.h"
 
+#include <climits>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -40,6 +41,26 @@ TEST(DataFolder, FolderThatCannotBeCreatedFailsWithAnError) {
     EXPECT_NE(log.errors[0].find((dir / "file" / "data").string()), std::string::npos) << log.errors[0];
     EXPECT_TRUE(DataFolder::Path().empty());
     EXPECT_EQ(DataFolder::FreeSpaceBytes(), -1);
+}
+
+TEST(DataFolder, AFailedWriteProbeIsNamedOnce) {
+    TempFolder dir;
+    // A folder whose path leaves room for the probe's name but not for its temporary file's: the probe fails
+    // to be created even for root, who may write any folder.
+    constexpr size_t FOLDER_LENGTH = PATH_MAX - 26;
+    std::string folder = dir.Path().string();
+    while (FOLDER_LENGTH - folder.size() > 201)
+        folder += "/" + std::string(200, 'd');
+    folder += "/" + std::string(FOLDER_LENGTH - folder.size() - 1, 'd');
+    LogCapture log;
+
+    EXPECT_FALSE(DataFolder::Init(folder));
+    ASSERT_EQ(log.errors.size(), 1u);
+    const std::string& error = log.errors[0];
+    EXPECT_NE(error.find("/.write-probe."), std::string::npos) << error;
+    ASSERT_NE(error.find(".zortmp"), std::string::npos) << error;
+    EXPECT_EQ(error.find(".zortmp"), error.rfind(".zortmp")) << "the ending is named twice: " << error;
+    EXPECT_TRUE(FileNames(folder).empty());
 }
 
 TEST(DataFolder, RemovesTemporaryFilesOnlyInTheFolderAndItsDirectSubfolders) {
