@@ -52,7 +52,9 @@ std::optional<CompetitionType> FirstCompetition(std::span<const CoachEventParame
 } // namespace
 
 DataManager::DataManager()
-    : // The style colours' defaults.
+    : // The project's version from the build (CMakeLists.txt), the first part of GetGameVersion.
+      version19(ZORBALO_VERSION),
+      // The style colours' defaults.
       DEFAULT_TEXTCOLOR{1.0f, 1.0f, 1.0f, 1.0f},
       BACKGROUND_STANDARD_COLOR{0.07f, 0.16f, 0.10f, 1.0f},
       COLOR_GOAL_HUMAN{1.0f, 0.85f, 0.2f, 1.0f},

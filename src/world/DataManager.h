@@ -219,7 +219,7 @@ public:
     // ---- Fields -----------------------------------------------------------------------------
     GameProperties properties;
 
-    // Set with the scene.
+    // The build's version (the project version in CMakeLists.txt); set as the object is made.
     std::string version19;
     // The resource name of the style configuration.
     std::string configFile19;

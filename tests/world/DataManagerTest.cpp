@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "WorldFixture.h"
@@ -59,6 +60,8 @@ TEST_F(DataManagerTest, OneDataManagerOwnsTheWorld) {
     EXPECT_TRUE(copyObject->IsDestroyed());
     EXPECT_EQ(DataManager::instance, manager);
 
+    // The build's own version comes first (".021" would mean nothing set it).
+    EXPECT_THAT(manager->GetGameVersion(), ::testing::MatchesRegex("[0-9]+(\\.[0-9]+)+\\.02[0-9]+"));
     manager->version19 = "2.3";
     EXPECT_EQ(manager->GetGameVersion().rfind("2.3.02", 0), 0u) << manager->GetGameVersion();
 }

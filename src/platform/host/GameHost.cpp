@@ -2,10 +2,12 @@
 // a window shows the frame, a headless run draws nothing unless a picture is asked for.
 #include "platform/host/GameHost.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include <SDL.h>
 
@@ -42,10 +44,19 @@ void UpdateDrawableSize() {
     Screen::height = drawableHeight;
 }
 
+// SDL falls back to these without a display; a window there would run unseen for ever.
+bool IsDisplayless(const char* driver) {
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
 bool OpenVideo(bool headless) {
     if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Errorf("SDL video could not start: {}", SDL_GetError());
+        return false;
+    }
+    if (!headless && IsDisplayless(SDL_GetCurrentVideoDriver())) {
+        Log::Errorf("SDL found no display, only its \"{}\" video driver", SDL_GetCurrentVideoDriver());
         return false;
     }
     if (headless) {
@@ -56,9 +67,11 @@ bool OpenVideo(bool headless) {
                                                          SDL_PIXELFORMAT_ARGB8888);
         if (headlessSurface) renderer = SDL_CreateSoftwareRenderer(headlessSurface);
     } else {
-        window = SDL_CreateWindow("Zorbalo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  GameHost::DEFAULT_WINDOW_WIDTH, GameHost::DEFAULT_WINDOW_HEIGHT,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        SDL_Rect usable{};
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {};
+        const GameHost::WindowSize size = GameHost::OpeningWindowSize(usable.w, usable.h);
+        window = SDL_CreateWindow("Zorbalo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                  size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window) {
             Log::Errorf("The window could not be created: {}", SDL_GetError());
             return false;
@@ -69,6 +82,9 @@ bool OpenVideo(bool headless) {
         // threads, at four times the cost, for the same picture (an environment setting still overrides this).
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        // Only now: presenting the window surface through OpenGL makes SDL recreate the X11 window, which
+        // loses a minimum size set before.
+        SDL_SetWindowMinimumSize(window, GameHost::MIN_WINDOW_WIDTH, GameHost::MIN_WINDOW_HEIGHT);
     }
     if (!renderer) {
         Log::Errorf("The renderer could not be created: {}", SDL_GetError());
@@ -170,10 +186,18 @@ std::optional<HostOptions> ParseHostOptions(const std::vector<std::string>& args
                 error = std::string(a) + " needs " + what;
                 return nullptr;
             }
+            if (args[i + 1].starts_with("--")) {
+                error = std::string(a) + " needs " + what + ", not the option '" + args[i + 1] + "'";
+                return nullptr;
+            }
             return &args[++i];
         };
         if (a == "--headless") {
             options.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            options.help = true;
+        } else if (a == "--version") {
+            options.version = true;
         } else if (a == "--frames") {
             const std::string* v = value("a number of frames");
             int64_t frames = 0;
@@ -202,6 +226,17 @@ std::optional<HostOptions> ParseHostOptions(const std::vector<std::string>& args
         }
     }
     return options;
+}
+
+GameHost::WindowSize GameHost::OpeningWindowSize(int usableWidth, int usableHeight) {
+    if (usableWidth <= 0 || usableHeight <= 0) return {DEFAULT_WINDOW_WIDTH, DEFAULT_WINDOW_HEIGHT};
+    int height = usableHeight * 9 / 10;
+    int width = height * 9 / 16;
+    if (width > usableWidth * 9 / 10) {
+        width = usableWidth * 9 / 10;
+        height = width * 16 / 9;
+    }
+    return {std::max(width, MIN_WINDOW_WIDTH), std::max(height, MIN_WINDOW_HEIGHT)};
 }
 
 int GameHost::DrawableWidth() { return drawableWidth; }

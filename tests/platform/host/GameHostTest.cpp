@@ -1,15 +1,22 @@
-// The host: command-line parsing, a headless run of a fixed number of frames, and a data folder that
-// cannot be made.
+// The host: command-line parsing, a headless run of a fixed number of frames, a data folder that cannot be
+// made, and the window's size on a display.
 #include "platform/host/GameHost.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "platform/engine/Engine.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/random/Random.h"
+#include "platform/render/Renderer.h"
+#include "platform/services/EnvOverride.h"
+#include "support/ChildProcess.h"
+#include "support/WindowManagerHints.h"
 
 using namespace zorbalo::platform;
 namespace fs = std::filesystem;
@@ -50,6 +57,14 @@ TEST(GameHost, ParsesTheCommandLine) {
         {{"--frames", "12x"}, false},
         {{"--seed", "abc"}, false},
         {{"--windowed"}, false},
+        {{"--help"}, true},
+        {{"-h", "--headless"}, true},
+        {{"--version"}, true},
+        // A forgotten value: the next option is not taken for it.
+        {{"--data-dir", "--headless"}, false},
+        {{"--frames", "--seed", "1"}, false},
+        {{"--seed", "--frames", "1"}, false},
+        {{"--data-dir", "-odd-but-a-folder"}, true},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -64,6 +79,31 @@ TEST(GameHost, ParsesTheCommandLine) {
     EXPECT_EQ(full->frames, 120);
     EXPECT_EQ(full->dataDir, fs::path("/tmp/x"));
     EXPECT_EQ(full->seed, 7u);
+    EXPECT_FALSE(full->help || full->version);
+    EXPECT_TRUE(ParseHostOptions({"-h"}, error)->help);
+    EXPECT_TRUE(ParseHostOptions({"--version"}, error)->version);
+    EXPECT_FALSE(ParseHostOptions({"--data-dir", "--headless"}, error));
+    EXPECT_EQ(error, "--data-dir needs a folder, not the option '--headless'");
+}
+
+TEST(GameHost, WindowOpensAsAPhoneInsideTheUsableArea) {
+    struct SizeCase {
+        int usableWidth, usableHeight;
+        GameHost::WindowSize expected;
+    };
+    const SizeCase cases[] = {
+        {1280, 800, {405, 720}},   // a laptop: 90 % of the height, 9:16
+        {1920, 1050, {531, 945}},  // a desktop with a panel
+        {1080, 1880, {951, 1692}}, // a portrait monitor: still 9:16 of 90 % of its height
+        {500, 1200, {450, 800}},   // narrow: 90 % of the width decides
+        {1024, 600, {360, 640}},   // smaller than the layouts need: the minimum
+        {0, 0, {450, 800}},        // bounds unknown: the headless size
+    };
+    for (const SizeCase& c : cases) {
+        const GameHost::WindowSize size = GameHost::OpeningWindowSize(c.usableWidth, c.usableHeight);
+        EXPECT_EQ(size, c.expected) << "on " << c.usableWidth << "x" << c.usableHeight << ": " << size.width
+                                    << "x" << size.height;
+    }
 }
 
 TEST(GameHost, HeadlessRunStopsAfterItsFramesAndFlushesPreferences) {
@@ -111,4 +151,79 @@ TEST(GameHost, SeedGivesTheEnginesDrawsTheirSequence) {
     EXPECT_EQ(Random::value(), first);
     EXPECT_EQ(Random::Range(0, 1000), second);
     fs::remove_all(dir);
+}
+
+namespace {
+
+// Looks at the real window on its first frame, and then tries to make it smaller than its minimum.
+class WindowProbe : public Component {
+public:
+    static inline SDL_Rect usable{}, opened{};
+    static inline int minWidth = 0, minHeight = 0, drawnWidth = 0, drawnHeight = 0, shrunkWidth = 0,
+                      shrunkHeight = 0;
+    static inline std::optional<zorbalo::testing::MinimumSizeHint> hint;
+    void Update() override {
+        SDL_Window* window = SDL_RenderGetWindow(Renderer::Attached());
+        if (!window || opened.w) return;
+        SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable);
+        SDL_GetWindowPosition(window, &opened.x, &opened.y);
+        SDL_GetWindowSize(window, &opened.w, &opened.h);
+        SDL_GetWindowMinimumSize(window, &minWidth, &minHeight);
+        hint = zorbalo::testing::X11MinimumSizeHint(window);
+        drawnWidth = GameHost::DrawableWidth();
+        drawnHeight = GameHost::DrawableHeight();
+        SDL_SetWindowSize(window, 200, 100);
+        SDL_GetWindowSize(window, &shrunkWidth, &shrunkHeight);
+    }
+};
+
+} // namespace
+
+// On a virtual 1280 x 800 display of its own; skipped where no virtual X server is installed.
+TEST(GameHost, WindowOnALaptopDisplayFitsAndKeepsItsMinimumSize) {
+    const std::optional<fs::path> xvfb = zorbalo::testing::ChildProcess::FindProgram("Xvfb");
+    if (!xvfb) GTEST_SKIP() << "Xvfb is not installed, so there is no display to open a window on";
+    // The server picks a free display number and writes it on its standard output.
+    zorbalo::testing::ChildProcess server(
+        {xvfb->string(), "-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"}, {});
+    const std::optional<std::string> display = server.ReadLine(std::chrono::seconds(20));
+    ASSERT_TRUE(display) << "Xvfb did not start";
+
+    zorbalo::platform::testing::EnvOverride env;
+    env.Set("DISPLAY", ":" + *display);
+    env.Set("SDL_VIDEODRIVER", "x11");
+#ifdef __SANITIZE_ADDRESS__
+    // Without OpenGL under the window surface, as in a sanitizer run of the game (tests/lsan-suppressions.txt);
+    // the other builds keep it, where SDL recreates the window and must not lose its minimum size.
+    env.Set("SDL_FRAMEBUFFER_ACCELERATION", "0");
+#endif
+    const fs::path dir = TempFolder("window");
+    Engine::RegisterScene("HostWindowScene", [] { GameObject::Create("Probe")->AddComponent<WindowProbe>(); });
+    WindowProbe::opened = {};
+    WindowProbe::hint.reset();
+    HostOptions options;
+    options.frames = 3;
+    options.dataDir = dir;
+    ASSERT_EQ(GameHost::Run(options, "HostWindowScene"), 0);
+    fs::remove_all(dir);
+
+    ASSERT_GT(WindowProbe::opened.w, 0) << "no window was seen";
+    const GameHost::WindowSize expected = GameHost::OpeningWindowSize(WindowProbe::usable.w, WindowProbe::usable.h);
+    EXPECT_EQ(WindowProbe::opened.w, expected.width);
+    EXPECT_EQ(WindowProbe::opened.h, expected.height);
+    EXPECT_EQ(WindowProbe::drawnWidth, expected.width);
+    EXPECT_EQ(WindowProbe::drawnHeight, expected.height);
+    const SDL_Rect& u = WindowProbe::usable;
+    EXPECT_GE(WindowProbe::opened.x, u.x);
+    EXPECT_GE(WindowProbe::opened.y, u.y);
+    EXPECT_LE(WindowProbe::opened.x + WindowProbe::opened.w, u.x + u.w);
+    EXPECT_LE(WindowProbe::opened.y + WindowProbe::opened.h, u.y + u.h);
+    EXPECT_EQ(WindowProbe::minWidth, GameHost::MIN_WINDOW_WIDTH);
+    EXPECT_EQ(WindowProbe::minHeight, GameHost::MIN_WINDOW_HEIGHT);
+    EXPECT_EQ(WindowProbe::shrunkWidth, GameHost::MIN_WINDOW_WIDTH);
+    EXPECT_EQ(WindowProbe::shrunkHeight, GameHost::MIN_WINDOW_HEIGHT);
+    // The window manager, which enforces it when the player drags the window's edge, is told it too.
+    ASSERT_TRUE(WindowProbe::hint) << "the window hints no minimum size";
+    EXPECT_EQ(WindowProbe::hint->width, GameHost::MIN_WINDOW_WIDTH);
+    EXPECT_EQ(WindowProbe::hint->height, GameHost::MIN_WINDOW_HEIGHT);
 }
