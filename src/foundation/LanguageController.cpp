@@ -129,15 +129,16 @@ void LanguageController::SetLanguage(std::string_view language) {
 
 void LanguageController::StartController() {
     ManageActiveLanguage(Util::ManageOption::ReadFromCache);
-    if (activeLanguage && !activeLanguage->empty()) {
+    if (!NoLanguageChosen()) {
         const std::string stored = *activeLanguage;
+        // A stored code the table lacks ends as no choice, as below.
         SetLanguage(stored);
         return;
     }
-    // The English texts show until a language is chosen; the missing choice makes the splash ask for one.
-    activeLanguage = std::string(DEFAULT_LANGUAGE);
-    Fill_Translation();
+    // The default language's texts show until a language is chosen; the missing choice makes the splash ask
+    // for one.
     activeLanguage.reset();
+    Fill_Translation();
 }
 
 void LanguageController::Fill_Translation() {
@@ -171,7 +172,9 @@ void LanguageController::Fill_Translation(std::string_view tableText) {
     std::vector<std::string_view> cells;
     CutCells(lines[0], false, cells);
     const std::string wanted = activeLanguage.value_or("");
-    size_t column = 0; // 0: the language is not in the table (cell 0 is the key column's title)
+    size_t column = 0;        // 0: the language is not in the table (cell 0 is the key column's title)
+    size_t defaultColumn = 0; // the same for DEFAULT_LANGUAGE
+    size_t firstColumn = 0;
     for (size_t c = 1; c < cells.size(); ++c) {
         // Trimmed, so that activeLanguage matches the code as the language choice writes it: a header edited
         // by hand carries blanks around a code, or a "\r" the line cut leaves (a line ending "\r\r\n"), and
@@ -181,11 +184,23 @@ void LanguageController::Fill_Translation(std::string_view tableText) {
         if (code.empty()) continue;
         languagesSupported.emplace_back(code);
         if (!wanted.empty() && code == wanted) column = c;
+        if (code == DEFAULT_LANGUAGE) defaultColumn = c;
+        if (firstColumn == 0) firstColumn = c;
     }
     if (column == 0) {
+        // No language is chosen, so that the splash asks for one. Until then the default language's texts show
+        // (the first language's when the table lacks it): a screen of keys, the language picker's own title and
+        // rows among them, would leave the player nothing to read.
+        column = defaultColumn != 0 ? defaultColumn : firstColumn;
         activeLanguage.reset();
-        ManageActiveLanguage(Util::ManageOption::WriteToCache);
-        return;
+        if (!wanted.empty()) {
+            platform::Log::Warningf("The language \"{}\" is not in the translation table: no language is chosen, "
+                                    "and the texts show in {} until one is",
+                                    wanted, column != 0 ? Util::TrimWhiteSpace(cells[column]) : "no language");
+            // The stored choice is cleared with it.
+            ManageActiveLanguage(Util::ManageOption::WriteToCache);
+        }
+        if (column == 0) return;
     }
 
     translation_list.reserve(lines.size());

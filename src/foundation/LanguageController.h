@@ -64,13 +64,15 @@ public:
         return Get_Translation(x == 1 ? labelSingular : labelPlural, std::forward<A>(args)...);
     }
 
-    // Makes the language active, stores it and reads its texts. A language the table does not have leaves
-    // every key untranslated and clears the stored choice.
+    // Makes the language active, stores it and reads its texts. A language the table does not have is logged
+    // and leaves no language chosen, clears the stored choice and reads the default language's texts.
     void SetLanguage(std::string_view language);
-    // The start: the stored language, or, without one, the English texts with no language chosen (so that the
-    // splash asks for one).
+    // The start: the stored language, or, without one or with one the table lacks, the default language's
+    // texts with no language chosen (so that the splash asks for one).
     void StartController();
-    // Rebuilds the dictionary and languagesSupported from the table for activeLanguage.
+    // Rebuilds the dictionary and languagesSupported from the table for activeLanguage; without it (none, or a
+    // code the table lacks) from the default language's column, else the first language's, with no language
+    // chosen.
     void Fill_Translation();
     // The same from a given table text.
     void Fill_Translation(std::string_view tableText);

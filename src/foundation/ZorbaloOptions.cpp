@@ -2,7 +2,9 @@
 // order, and the flags and simulation queries beside it. The order is the options screen's order.
 #include "foundation/ZorbaloOptions.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
 #include <type_traits>
 #include <utility>
 
@@ -28,7 +30,8 @@ using Label = std::optional<std::string_view>;
 // the default for all but three. The rest says how the options screen shows an option, if at all.
 constexpr Perm kHidden[] = {Perm::ReadFromCache, Perm::WriteToCache, Perm::DeleteFromCache,
                             Perm::ResetToDefaultValue};
-constexpr Perm kHiddenNoReset[] = {Perm::ReadFromCache, Perm::WriteToCache, Perm::DeleteFromCache};
+constexpr Perm kHiddenNoResetRange[] = {Perm::ReadFromCache, Perm::WriteToCache, Perm::DeleteFromCache,
+                                        Perm::LimitedInt};
 // A label but no row: never shown.
 constexpr Perm kLabelledNoRow[] = {Perm::ReadFromCache, Perm::WriteToCache, Perm::DeleteFromCache,
                                    Perm::ResetToDefaultValue};
@@ -70,6 +73,12 @@ constexpr std::array<Member, 4> kServers{{
 constexpr std::array<std::string_view, 3> kFlagNames{"confirmQuit", "askChooseInitialTeam",
                                                      "showCannotChooseInitialTeam"};
 
+// A stored last choice that is no value falls back to the default, which must be one.
+static_assert(std::find(ZorbaloOptions::LAST_CHOICE_TEAMS_PER_DIVISION_VALUES.begin(),
+                        ZorbaloOptions::LAST_CHOICE_TEAMS_PER_DIVISION_VALUES.end(),
+                        ZorbaloOptions::LAST_CHOICE_TEAMS_PER_DIVISION_DEFAULT) !=
+              ZorbaloOptions::LAST_CHOICE_TEAMS_PER_DIVISION_VALUES.end());
+
 bool* ServerFlag(ZorbaloOptions::ZorbaloServer server) {
     switch (server) {
     case ZorbaloOptions::ZorbaloServer::Localhost: return &ZorbaloOptions::useZorbaloServerLocalhost;
@@ -108,6 +117,13 @@ public:
     }
     void Int(std::string_view key, Label label, int& field, int defaultValue, Util::OptionPermissions perms) {
         Int(key, label, field, defaultValue, -1, -1, perms);
+    }
+    // An option of a few values, not a range: a stored value that is none of them reads as the default.
+    void Int(std::string_view key, Label label, int& field, int defaultValue, std::span<const int> values,
+             Util::OptionPermissions perms) {
+        Int(key, label, field, defaultValue, perms);
+        if (mode_ == Mode::ReadFromCache && std::find(values.begin(), values.end(), field) == values.end())
+            field = defaultValue;
     }
     void Text(std::string_view key, Label label, std::optional<std::string>& field,
               const std::optional<std::string>& defaultValue, Util::OptionPermissions perms) {
@@ -251,7 +267,7 @@ void ZorbaloOptions::ManageDivisionOptions(Util::ManageOption mode, ListOfParame
              NUM_DIVISIONS_MAX, kLabelledNoRowRange);
     walk.NoSection();
     walk.Int("lastChoiceTeamsPerDivision", std::nullopt, lastChoiceTeamsPerDivision,
-             LAST_CHOICE_TEAMS_PER_DIVISION_DEFAULT, kHidden);
+             LAST_CHOICE_TEAMS_PER_DIVISION_DEFAULT, LAST_CHOICE_TEAMS_PER_DIVISION_VALUES, kHidden);
     walk.StartsAs(lastChoiceTeamsPerDivision, 0);
 }
 
@@ -267,7 +283,8 @@ void ZorbaloOptions::ManageOptions(Util::ManageOption mode, ListOfParameters* li
     walk.Bool("updateAvailable2", std::nullopt, updateAvailable, true, kHidden);
     walk.StartsAs(updateAvailable, false);
     walk.Bool("wonPromoCoins", std::nullopt, wonPromoCoins, false, kHidden);
-    walk.Int("totalCoins", std::nullopt, totalCoins, TOTAL_COINS_DEFAULT, kHiddenNoReset);
+    walk.Int("totalCoins", std::nullopt, totalCoins, TOTAL_COINS_DEFAULT, TOTAL_COINS_MIN, TOTAL_COINS_MAX,
+             kHiddenNoResetRange);
 
     walk.Section("ID:OPTIONS_SIMULATION", "ID:OPTIONS_SIMULATION_MODE");
     for (size_t m = 0; m < kSimulationModes.size(); ++m) {

@@ -5,7 +5,9 @@
 // "yellowCardFrequency-test3").
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -77,6 +79,9 @@ public:
     // Default and upper bound of numDivisionsMax.
     static constexpr int NUM_DIVISIONS_MAX = 27;
     static constexpr int LAST_CHOICE_TEAMS_PER_DIVISION_DEFAULT = 8;
+    // The clubs per division the league picker offers (the division configurations from eight clubs on); a
+    // stored last choice that is none of them reads as the default.
+    static constexpr std::array<int, 6> LAST_CHOICE_TEAMS_PER_DIVISION_VALUES = {8, 10, 12, 16, 18, 20};
     static constexpr bool PLAY_LEAGUE_DEFAULT = true;
     static constexpr int PLAY_LEAGUE_ROUNDS_PER_SEASON_DEFAULT = 38;
     static constexpr int PLAY_LEAGUE_ROUNDS_PER_SEASON_MIN = 1;
@@ -125,6 +130,8 @@ public:
     static constexpr bool KEEP_LOCAL_NAME_CHANGES_DEFAULT = true;
     // Set when the process starts rather than constants.
     static inline int TOTAL_COINS_DEFAULT = 0;
+    static constexpr int TOTAL_COINS_MIN = 0;
+    static constexpr int TOTAL_COINS_MAX = std::numeric_limits<int32_t>::max();
     static inline int RANKING_LIMIT_RECORDS_DEFAULT = 50;
     static inline int RANKING_LIMIT_RECORDS_MIN = 0;
     static inline int RANKING_LIMIT_RECORDS_MAX = 200;

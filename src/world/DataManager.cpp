@@ -5,6 +5,7 @@
 #include "world/BasicTeamsReader.h"
 #include "world/ChangedNames.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -12,6 +13,7 @@
 
 #include "foundation/DataManagerOptions.h"
 #include "foundation/LanguageController.h"
+#include "foundation/ZorbaloOptions.h"
 #include "model/ListOfCoaches.h"
 #include "model/ListOfMatches.h"
 #include "model/ListOfPlayers.h"
@@ -33,6 +35,10 @@ namespace zorbalo {
 static_assert(Calendars::NUM_CONFIGURATIONS == DataManager::NUM_DIVISION_CONFIGURATIONS);
 static_assert(Calendars::SLOTS_MAX == DataManager::TEAMS_PER_DIVISION_MAX);
 static_assert(Calendars::ROUNDS_MAX == DataManager::NUM_LEAGUE_ROUNDS_MAX);
+// The values the options accept as the league picker's last choice are the configurations it offers: the last ones.
+static_assert(std::equal(ZorbaloOptions::LAST_CHOICE_TEAMS_PER_DIVISION_VALUES.rbegin(),
+                         ZorbaloOptions::LAST_CHOICE_TEAMS_PER_DIVISION_VALUES.rend(),
+                         Calendars::divisionConfigurations.rbegin()));
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "foundation/OptionsFixture.h"
@@ -155,10 +156,49 @@ TEST_F(LanguageControllerTest, ALanguageTheTableLacksClearsTheStoredChoice) {
     EXPECT_EQ(LanguageController::activeLanguage, std::nullopt);
     EXPECT_TRUE(Prefs::HasKey("activeLanguage"));
     EXPECT_EQ(Prefs::GetString("activeLanguage", "unset"), "");
-    EXPECT_EQ(controller->Get_Translation("HELLO"), "HELLO");
+    // No key shows for want of a language: the default language's texts stand in.
+    EXPECT_EQ(controller->Get_Translation("HELLO"), "Hello");
+    EXPECT_EQ(CountLogged(LogLevel::Warning, "\"FR\""), 1);
     // Codes compare exactly.
     controller->SetLanguage("es");
-    EXPECT_EQ(controller->Get_Translation("HELLO"), "HELLO");
+    EXPECT_EQ(LanguageController::activeLanguage, std::nullopt);
+    EXPECT_EQ(controller->Get_Translation("HELLO"), "Hello");
+}
+
+TEST_F(LanguageControllerTest, AStoredLanguageTheTableLacksStartsAsNoChoiceInTheDefaultLanguage) {
+    // The default language is not the first column, so that standing in for the lost choice is its doing.
+    const std::string table = "KEY;ES;EN\nHELLO;Hola;Hello";
+    LanguageController* controller = MakeLanguageController(table);
+    struct Case {
+        const char* stored;
+        bool warned; // "" is how the game itself stores no choice
+    };
+    const std::vector<Case> cases = {{"XX", true}, {"en", true}, {" EN ", true}, {"", false}};
+    for (const Case& c : cases) {
+        logged.clear();
+        Prefs::SetString("activeLanguage", c.stored);
+        controller->StartController();
+        EXPECT_TRUE(LanguageController::NoLanguageChosen()) << c.stored;
+        EXPECT_EQ(controller->Get_Translation("HELLO"), "Hello") << c.stored;
+        EXPECT_EQ(controller->languagesSupported, (std::vector<std::string>{"ES", "EN"})) << c.stored;
+        EXPECT_EQ(CountLogged(LogLevel::Warning, fmt::format("\"{}\" is not in the translation table", c.stored)),
+                  c.warned ? 1 : 0)
+            << c.stored;
+        EXPECT_EQ(CountLogged(LogLevel::Warning), c.warned ? 1 : 0) << c.stored;
+        EXPECT_EQ(Prefs::GetString("activeLanguage", "unset"), "") << c.stored;
+        // The next start is an ordinary first start: nothing more is logged.
+        logged.clear();
+        controller->StartController();
+        EXPECT_EQ(CountLogged(LogLevel::Warning), 0) << c.stored;
+    }
+
+    // A table without the default language shows its first language meanwhile.
+    controller->translationText = "KEY;PT-PT;ES\nHELLO;Ola;Hola";
+    Prefs::SetString("activeLanguage", "XX");
+    controller->StartController();
+    EXPECT_TRUE(LanguageController::NoLanguageChosen());
+    EXPECT_EQ(controller->Get_Translation("HELLO"), "Ola");
+    EXPECT_EQ(CountLogged(LogLevel::Warning, "\"XX\" is not in the translation table"), 1);
 }
 
 TEST_F(LanguageControllerTest, StartUsesTheStoredLanguageOrLoadsEnglishWithoutAChoice) {

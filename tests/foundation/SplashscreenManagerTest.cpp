@@ -1,11 +1,13 @@
 // The start-up road of the real program, driven headless through the same scenes at the fixed 1/64 s step: a
 // first start on a fresh data folder asks for the language (preselected from the system's language), then the
 // splash image fades in from black over one second, stays 1.5 seconds and fades out over one second, and the
-// start menu's scene loads; a second start on the same folder does not ask again. Also: the splash started
+// start menu's scene loads; a second start on the same folder does not ask again, and a stored language the
+// table lacks is a first start with a warning and the picker in readable texts. Also: the splash started
 // before the data manager asks on every start, a platform splash that never ends holds the images for 6
 // seconds of the stopwatch only, and without images the menu follows at once behind a black cover.
 #include "foundation/SplashscreenManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -16,14 +18,17 @@
 
 #include <unistd.h>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "foundation/LanguageController.h"
 #include "foundation/Util.h"
 #include "foundation/ZorbaloOptions.h"
 #include "platform/engine/Engine.h"
+#include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "support/UiHarness.h"
 #include "ui/ScreenController.h"
@@ -86,6 +91,25 @@ protected:
         return ScreenController::instance ? ScreenController::instance->blackForeground->color.a : -1.0f;
     }
     static bool PickerOpen() { return UiHarness::Find("_Canvas/ParametersView") != nullptr; }
+    // The texts of every active element below the object, in tree order.
+    static std::vector<std::string> TextsShownUnder(const platform::GameObject* object) {
+        std::vector<std::string> texts;
+        if (!object || !object->activeInHierarchy()) return texts;
+        if (const auto* text = object->GetComponent<platform::Text>(); text && !text->text.empty())
+            texts.push_back(text->text);
+        for (int i = 0; i < object->ChildCount(); ++i) {
+            std::vector<std::string> below = TextsShownUnder(object->Child(i));
+            texts.insert(texts.end(), below.begin(), below.end());
+        }
+        return texts;
+    }
+    // A translation key as it shows when it has no text: capitals, digits, "_", "-" and "*", with a "_".
+    static bool LooksLikeAKey(std::string_view text) {
+        return text.find('_') != std::string_view::npos &&
+               std::all_of(text.begin(), text.end(), [](char c) {
+                   return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '*';
+               });
+    }
     static bool InMenu() { return Engine::ActiveSceneName() == ScreenController::MAIN_MENU_SCENE; }
 
     // The cover's opacity in every frame from now until the start menu's scene is loaded (at most `limit`).
@@ -161,6 +185,41 @@ TEST_F(StartUpRoadTest, AFirstStartAsksTheLanguageThenPlaysTheSplashAndASecondSt
     // The image's first fade step was in that first frame.
     ExpectOneImage(CoverUntilTheMenu());
     EXPECT_TRUE(InMenu());
+}
+
+// A hand-edited store, or one from a build with other languages: the start is a first start, with a warning.
+TEST_F(StartUpRoadTest, AStoredLanguageTheTableLacksAsksAgainWithTextsToRead) {
+    for (const char* stored : {"XX", "en", " EN "}) {
+        SCOPED_TRACE(stored);
+        Prefs::Open(dataFolder / Prefs::FILE_NAME);
+        Prefs::SetString(LanguageController::ACTIVE_LANGUAGE_KEY, stored);
+        Prefs::Close();
+        std::vector<std::string> warnings;
+        const platform::Log::Listener previous =
+            platform::Log::SetListener([&warnings](platform::LogLevel level, std::string_view line) {
+                if (level == platform::LogLevel::Warning) warnings.emplace_back(line);
+            });
+        StartProgram();
+        harness->RunFrames(1);
+        platform::Log::SetListener(previous);
+        ASSERT_TRUE(PickerOpen());
+        EXPECT_EQ(LanguageController::activeLanguage, std::optional<std::string>("PT-BR"));
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find(fmt::format("\"{}\"", stored)), std::string::npos) << warnings[0];
+
+        harness->RunFrames(16);
+        EXPECT_TRUE(UiHarness::FindComponent<platform::Toggle>(std::string(kPickerRows) + "PT-BR/ParameterCheckbox")->isOn());
+        EXPECT_EQ(UiHarness::ReadText("_Canvas/ParametersView/TitleBar/Title"), "Choose your language");
+        const std::vector<std::string> texts = TextsShownUnder(UiHarness::Find("_Canvas/ParametersView"));
+        EXPECT_GE(texts.size(), 5u); // the title, the section and the four languages
+        for (const std::string& text : texts) EXPECT_FALSE(LooksLikeAKey(text)) << text;
+        if (std::string_view(stored) == "XX") harness->SavePicture("start-unknown-stored-language");
+
+        ASSERT_TRUE(harness->Press("_Canvas/ParametersView/BackButton"));
+        EXPECT_EQ(Prefs::GetString(LanguageController::ACTIVE_LANGUAGE_KEY), "PT-BR");
+        EXPECT_TRUE(harness->RunUntil(InMenu, 1000));
+        ShutDown();
+    }
 }
 
 TEST_F(StartUpRoadTest, ASplashStartedBeforeTheDataManagerAsksTheLanguageOnEveryStart) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -259,7 +260,16 @@ TEST_F(ZorbaloOptionsTest, LimitedOptionsAreClampedWhenRead) {
         {"rankingLimitRecords", 500, &Options::rankingLimitRecords, 200},
         {"numDivisionsMin", 1, &Options::numDivisionsMin, 2},
         {"retrieveInfoLastTimestamp", 99999999, &Options::retrieveInfoLastTimestamp, 99999999},
-        {"totalCoins", -5, &Options::totalCoins, -5},
+        {"totalCoins", -5, &Options::totalCoins, 0},
+        {"totalCoins", std::numeric_limits<int32_t>::min(), &Options::totalCoins, 0},
+        {"totalCoins", std::numeric_limits<int32_t>::max(), &Options::totalCoins, std::numeric_limits<int32_t>::max()},
+        // Not a range: the league picker's values, and anything else the default.
+        {"lastChoiceTeamsPerDivision", 12, &Options::lastChoiceTeamsPerDivision, 12},
+        {"lastChoiceTeamsPerDivision", 20, &Options::lastChoiceTeamsPerDivision, 20},
+        {"lastChoiceTeamsPerDivision", 14, &Options::lastChoiceTeamsPerDivision, 8},
+        {"lastChoiceTeamsPerDivision", 6, &Options::lastChoiceTeamsPerDivision, 8},
+        {"lastChoiceTeamsPerDivision", 22, &Options::lastChoiceTeamsPerDivision, 8},
+        {"lastChoiceTeamsPerDivision", -10, &Options::lastChoiceTeamsPerDivision, 8},
     };
     for (const Case& c : cases) {
         Prefs::DeleteAll();
