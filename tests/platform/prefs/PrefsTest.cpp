@@ -14,6 +14,7 @@
 
 using namespace zorbalo::platform;
 using zorbalo::platform::testing::FileNames;
+using zorbalo::platform::testing::HostileFiles;
 using zorbalo::platform::testing::LogCapture;
 using zorbalo::platform::testing::TempFolder;
 
@@ -197,6 +198,27 @@ TEST_F(PrefsTest, UnreadableFileIsMovedAsideLikeADamagedOne) {
     Prefs::SetString("name", "x");
     EXPECT_TRUE(Prefs::FlushIfDirty());
     EXPECT_TRUE(std::filesystem::is_regular_file(file));
+}
+
+// None of these may hang or exhaust the start: each is set aside as a damaged file would be.
+TEST_F(PrefsTest, AFileThatCannotBeTrustedIsSetAsideUnread) {
+    Prefs::Close();
+    for (const auto& hostile : HostileFiles()) {
+        SCOPED_TRACE(hostile.what);
+        TempFolder caseDir;
+        const auto caseFile = caseDir / "prefs.json";
+        hostile.place(caseFile);
+        const auto placedType = std::filesystem::symlink_status(caseFile).type();
+        LogCapture log;
+        Prefs::Open(caseFile);
+        ASSERT_EQ(log.errors.size(), 1u);
+        EXPECT_NE(log.errors[0].find("damaged"), std::string::npos) << log.errors[0];
+        EXPECT_EQ(std::filesystem::symlink_status(caseDir / "prefs.json.damaged").type(), placedType);
+        Prefs::SetInt("fresh", 1);
+        EXPECT_TRUE(Prefs::FlushIfDirty());
+        EXPECT_EQ(std::filesystem::symlink_status(caseFile).type(), std::filesystem::file_type::regular);
+        Prefs::Close();
+    }
 }
 
 TEST_F(PrefsTest, FailedWriteIsLoggedOnceAndRetriedAtTheNextFlush) {
