@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/log/Log.h"
+#include "platform/net/JsonText.h"
 #include "platform/services/Clock.h"
 #include "platform/storage/AtomicFile.h"
 
@@ -98,13 +99,10 @@ std::optional<Value> ValueFromJson(const json& entry) {
 
 // The whole file or nothing: a file with one bad entry is as damaged as a truncated one.
 std::optional<Store> ParseStore(const std::string& text, std::string& why) {
-    json root;
-    try {
-        root = json::parse(text);
-    } catch (const json::exception& e) {
-        why = e.what();
-        return std::nullopt;
-    }
+    // The file holds an object of one-entry objects: nothing deeper is ours.
+    std::optional<json> parsed = ParseJsonText(text, 8, false, why);
+    if (!parsed) return std::nullopt;
+    const json& root = *parsed;
     if (!root.is_object()) {
         why = "it does not hold a JSON object";
         return std::nullopt;

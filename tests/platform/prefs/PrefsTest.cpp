@@ -144,6 +144,7 @@ TEST_F(PrefsTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
         {"float out of range", R"({"volume": {"float": 1e300}})"},
         {"unknown kind", R"({"volume": {"bool": true}})"},
         {"two kinds", R"({"volume": {"int": 1, "float": 1.0}})"},
+        {"nested past the stack", R"({"volume": )" + std::string(20000, '[') + std::string(20000, ']') + "}"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
