@@ -1,11 +1,16 @@
-// The data folder's lock keeps out a second holder, in this process or in another, until the first lets go.
+// The data folder's lock keeps out a second holder, in this process or in another, until the first lets go,
+// and a second copy of the game on a locked folder stops before it touches anything there.
 #include "platform/storage/DataFolderLock.h"
+
+#include <fstream>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include "platform/host/GameHost.h"
+#include "platform/storage/AtomicFile.h"
 #include "platform/storage/TempFolder.h"
 
 using namespace zorbalo::platform;
@@ -57,4 +62,27 @@ TEST(DataFolderLock, AFileInTheLockFilesPlaceThatIsNotPlainIsRefused) {
         EXPECT_NE(error.find(lockFile.string()), std::string::npos) << error;
         EXPECT_FALSE(std::filesystem::exists(dir / "elsewhere"));
     }
+}
+
+TEST(DataFolderLock, ASecondCopyOfTheGameStopsWithAnErrorAndLeavesTheFolderAlone) {
+    TempFolder dir;
+    auto firstCopy = DataFolderLock::Take(dir.Path());
+    ASSERT_TRUE(firstCopy.has_value());
+    // The first copy's write in progress.
+    const auto writing = dir / ("prefs.json.0123456789abcdef" + std::string(TEMPORARY_FILE_EXTENSION));
+    std::ofstream(writing) << "half";
+
+    HostOptions options;
+    options.headless = true;
+    options.frames = 1;
+    options.dataDir = dir.Path();
+    ::testing::internal::CaptureStderr();
+    const int status = GameHost::Run(options, "Nowhere");
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(status, 0);
+    EXPECT_NE(said.find("the data folder " + dir.Path().string() + " is in use by another copy of the game"),
+              std::string::npos)
+        << said;
+    EXPECT_TRUE(std::filesystem::exists(writing));
+    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.json"));
 }
