@@ -14,7 +14,7 @@ namespace zorbalo {
 namespace {
 
 // A style file may chain references, and a reference may lead back round; a chain longer than this is
-// reported as a loop would be. No shipped chain has more than three steps.
+// reported as a loop would be, so that neither the reader nor the lookup spends more on a hostile file.
 constexpr size_t MAX_REFERENCE_STEPS = 64;
 
 bool IsNullWord(const std::optional<std::string>& v) {

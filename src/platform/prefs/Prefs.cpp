@@ -29,6 +29,8 @@ using Store = std::map<std::string, Value, std::less<>>;
 constexpr const char* INT_KIND = "int";
 constexpr const char* FLOAT_KIND = "float";
 constexpr const char* STRING_KIND = "string";
+// The file holds an object of one-entry objects around plain values: anything much deeper is not ours.
+constexpr int MAX_FILE_DEPTH = 8;
 
 struct PrefsState {
     Store values;
@@ -99,8 +101,7 @@ std::optional<Value> ValueFromJson(const json& entry) {
 
 // The whole file or nothing: a file with one bad entry is as damaged as a truncated one.
 std::optional<Store> ParseStore(const std::string& text, std::string& why) {
-    // The file holds an object of one-entry objects: nothing deeper is ours.
-    std::optional<json> parsed = ParseJsonText(text, 8, false, why);
+    std::optional<json> parsed = ParseJsonText(text, MAX_FILE_DEPTH, false, why);
     if (!parsed) return std::nullopt;
     const json& root = *parsed;
     if (!root.is_object()) {
