@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <exception>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <ostream>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -22,6 +21,7 @@
 #include "model/Player.h"
 #include "model/Team.h"
 #include "platform/log/Log.h"
+#include "platform/storage/AtomicFile.h"
 #include "platform/storage/DataFolder.h"
 #include "foundation/ScreenControllerInterface.h"
 #include "world/DataManager.h"
@@ -192,14 +192,13 @@ bool ChangedNames::LoadChangedNames(const WorldLists& world, std::string_view fi
     if (!std::filesystem::exists(path, ec)) return true;
 
     ParseResult result;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        result.status = FileStatus::Error;
-        result.errorMessage = "the file cannot be opened";
-        platform::Log::Errorf("ERROR - {}\nLine Parse: {}", result.errorMessage, result.lineNumber);
+    std::string why;
+    if (const auto text = platform::ReadWholeFile(path, &why)) {
+        result = Parse(*text, world.teams, world.players, world.coaches, rowsOverwrite);
     } else {
-        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        result = Parse(text, world.teams, world.players, world.coaches, rowsOverwrite);
+        result.status = FileStatus::Error;
+        result.errorMessage = why;
+        platform::Log::Errorf("ERROR - {}\nLine Parse: {}", result.errorMessage, result.lineNumber);
     }
 
     if (result.status == FileStatus::OK || result.status == FileStatus::EndOfFile) return true;

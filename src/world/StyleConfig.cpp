@@ -13,60 +13,19 @@ namespace zorbalo {
 
 namespace {
 
-// `chain` holds the keys of the lookups now running, outermost first: a reference that leads back to one of
-// them would recurse for ever.
-std::optional<std::string> LookupOnChain(ConfigDictionary& dictionary, std::vector<std::string>& chain,
-                                         std::string_view keyTemplate, std::string_view value, bool allow,
-                                         const std::optional<std::string>& defaultValue) {
-    std::optional<std::string> filled = StyleConfig::FillTemplate(keyTemplate, value);
-    if (!filled) return defaultValue;
-    std::string key = std::move(*filled);
+// A style file may chain references, and a reference may lead back round; a chain longer than this is
+// reported as a loop would be, so that neither the reader nor the lookup spends more on a hostile file.
+constexpr size_t MAX_REFERENCE_STEPS = 64;
 
-    if (std::find(chain.begin(), chain.end(), key) != chain.end()) {
-        platform::Log::Warningf("Style reference loop: \"{}\" leads back to itself through \"{}\"", chain.front(),
-                                key);
-        return std::nullopt;
-    }
-    chain.push_back(key);
-    struct ChainEntry {
-        std::vector<std::string>& chain;
-        ~ChainEntry() { chain.pop_back(); }
-    } onChain{chain};
-
-    std::optional<std::string> v;
-    std::optional<std::string> result;
-    bool resolve = false;
-    if (auto found = dictionary.find(key); found != dictionary.end()) {
-        if (!found->second || !found->second->starts_with('#')) return found->second;
-        v = found->second;
-        resolve = true;
-    } else if (allow) {
-        // The same template as the key's, so it formats too.
-        const std::string starKey = StyleConfig::FillTemplate(keyTemplate, "*").value_or(std::string());
-        if (auto star = dictionary.find(starKey); star != dictionary.end()) v = star->second;
-        if (!v) {
-            const size_t dot = keyTemplate.find('.');
-            if (!keyTemplate.starts_with('*') && dot != std::string_view::npos) {
-                const std::string anyBase = "*" + std::string(keyTemplate.substr(dot));
-                v = LookupOnChain(dictionary, chain, anyBase, value, true, std::nullopt);
-            }
-        }
-        resolve = v.has_value();
-    }
-
-    if (!resolve) {
-        result = defaultValue;
-    } else {
-        *v = Util::TrimEndCrLf(std::move(*v));
-        if (v->starts_with('#')) v = LookupOnChain(dictionary, chain, *v, value, allow, std::nullopt);
-        if (!v)
-            result = defaultValue;
-        else if (!Util::EqualsIgnoreCaseAscii(*v, "null"))
-            result = std::move(v);
-    }
-    dictionary.insert_or_assign(std::move(key), result);
-    return result;
+bool IsNullWord(const std::optional<std::string>& v) {
+    return v && Util::EqualsIgnoreCaseAscii(*v, "null");
 }
+
+// One key whose value waits on the key it leads to: a "#" reference, or the "*" form of its template.
+struct WaitingKey {
+    std::string key;
+    bool trimAnswer; // the "*" form's answer is trimmed as a value found under the key itself would be
+};
 
 } // namespace
 
@@ -78,11 +37,87 @@ std::optional<std::string> StyleConfig::FillTemplate(std::string_view keyTemplat
     return std::nullopt;
 }
 
+// The steps of a chain are walked in a loop, outermost key first: each key that waits on the next is kept on
+// `waiting`, and once the last step has its answer every waiting key, innermost first, takes its value from
+// the one it waited on and is written back into the dictionary. Only the outermost key falls back to the
+// caller's default.
 std::optional<std::string> StyleConfig::Lookup(ConfigDictionary& dictionary, std::string_view keyTemplate,
                                                std::string_view value, bool allowBaseTemplateValue,
                                                const std::optional<std::string>& defaultValue) {
-    std::vector<std::string> chain;
-    return LookupOnChain(dictionary, chain, keyTemplate, value, allowBaseTemplateValue, defaultValue);
+    std::vector<WaitingKey> waiting;
+    std::string stepTemplate(keyTemplate);
+    bool allow = allowBaseTemplateValue;
+    auto defaultHere = [&] { return waiting.empty() ? defaultValue : std::nullopt; };
+    std::optional<std::string> answer;
+    for (;;) {
+        std::optional<std::string> filled = FillTemplate(stepTemplate, value);
+        if (!filled) {
+            answer = defaultHere();
+            break;
+        }
+        std::string key = std::move(*filled);
+        const bool onChain = std::any_of(waiting.begin(), waiting.end(),
+                                         [&](const WaitingKey& w) { return w.key == key; });
+        if (onChain || waiting.size() > MAX_REFERENCE_STEPS) {
+            if (onChain)
+                platform::Log::Warningf("Style reference loop: \"{}\" leads back to itself through \"{}\"",
+                                        waiting.front().key, key);
+            else
+                platform::Log::Warningf("Style reference loop: \"{}\" leads on for more than {} steps, to \"{}\"",
+                                        waiting.front().key, MAX_REFERENCE_STEPS, key);
+            answer = std::nullopt;
+            break;
+        }
+
+        std::optional<std::string> v;
+        bool resolve = false;
+        if (auto found = dictionary.find(key); found != dictionary.end()) {
+            if (!found->second || !found->second->starts_with('#')) {
+                answer = found->second;
+                break;
+            }
+            v = found->second;
+            resolve = true;
+        } else if (allow) {
+            // The same template as the key's, so it formats too.
+            const std::string starKey = FillTemplate(stepTemplate, "*").value_or(std::string());
+            if (auto star = dictionary.find(starKey); star != dictionary.end()) v = star->second;
+            const size_t dot = stepTemplate.find('.');
+            if (!v && !stepTemplate.starts_with('*') && dot != std::string::npos) {
+                waiting.push_back({std::move(key), true});
+                stepTemplate = "*" + stepTemplate.substr(dot);
+                allow = true;
+                continue;
+            }
+            resolve = v.has_value();
+        }
+
+        if (resolve) {
+            *v = Util::TrimEndCrLf(std::move(*v));
+            if (v->starts_with('#')) {
+                waiting.push_back({std::move(key), false});
+                stepTemplate = std::move(*v);
+                continue;
+            }
+            answer = IsNullWord(v) ? std::nullopt : std::move(v);
+        } else {
+            answer = defaultHere();
+        }
+        dictionary.insert_or_assign(std::move(key), answer);
+        break;
+    }
+
+    while (!waiting.empty()) {
+        WaitingKey w = std::move(waiting.back());
+        waiting.pop_back();
+        if (answer && w.trimAnswer) answer = Util::TrimEndCrLf(std::move(*answer));
+        if (!answer)
+            answer = defaultHere();
+        else if (IsNullWord(answer))
+            answer = std::nullopt;
+        dictionary.insert_or_assign(std::move(w.key), answer);
+    }
+    return answer;
 }
 
 std::vector<std::string> StyleConfig::Read(std::string_view text, ConfigDictionary& dictionary) {
@@ -121,7 +156,8 @@ std::vector<std::string> StyleConfig::Read(std::string_view text, ConfigDictiona
                                             value, line);
                     break;
                 }
-                if (std::find(chain.begin(), chain.end(), found->first) != chain.end()) {
+                if (chain.size() >= MAX_REFERENCE_STEPS ||
+                    std::find(chain.begin(), chain.end(), found->first) != chain.end()) {
                     platform::Log::Warningf("configDictionary reference loop at key {}. Line {} not processed.",
                                             value, line);
                     break;

@@ -22,8 +22,8 @@ public:
     // text between the first and the second (both kept as they are, blanks included); a line without ":" is
     // skipped; the first line of a key wins (later ones are logged). A value "#KEY" is replaced by the value
     // of an earlier line's KEY, again while it still begins with "#"; a reference not (yet) known, or one that
-    // comes back to a key already on its chain, is stored as it stands with a warning. Returns the keys in the
-    // order they were added.
+    // comes back to a key already on its chain or runs on for more than 64 steps, is stored as it stands with a
+    // warning. Returns the keys in the order they were added.
     static std::vector<std::string> Read(std::string_view text, ConfigDictionary& dictionary);
 
     // The value of keyTemplate with `value` in place of "{0}" ("Button" + ".{0}.TextColor" and "Green"). A
@@ -31,7 +31,7 @@ public:
     // "*" and the template from its first "."; a value "#KEY" stands for the value of KEY (itself a template);
     // the word "null" reached that way means no value. Whatever is found, or the default, is stored under the
     // key, so the next lookup of the same key is answered at once. A chain of references that comes back to a
-    // key it already passed stops with a warning and gives the default.
+    // key it already passed, or runs on for more than 64 steps, stops with a warning and gives the default.
     static std::optional<std::string> Lookup(ConfigDictionary& dictionary, std::string_view keyTemplate,
                                              std::string_view value, bool allowBaseTemplateValue,
                                              const std::optional<std::string>& defaultValue);

@@ -13,6 +13,7 @@
 #include "WorldDataFixture.h"
 #include "foundation/LanguageController.h"
 #include "foundation/ZorbaloOptions.h"
+#include "platform/storage/TempFolder.h"
 
 namespace zorbalo {
 namespace {
@@ -203,6 +204,25 @@ TEST_F(ChangedNamesTest, AMissingFileIsASuccessAndAWrongOneExplainsItselfInAPopU
     const std::string readError =
         "LoadChangedNames. FileStatusError: Error\nMessage: the id 'x1' is not a whole number\nLine: 7";
     EXPECT_EQ(CountLogged(LogLevel::Error, readError), 1);
+}
+
+TEST_F(ChangedNamesTest, AFileThatCannotBeTrustedIsAReadErrorNotAHang) {
+    std::vector<std::string> popUps;
+    ChangedNames::showInformation = [&](const std::string& text) { popUps.push_back(text); };
+    for (const auto& hostile : platform::testing::HostileFiles()) {
+        SCOPED_TRACE(hostile.what);
+        std::filesystem::remove(NamesFilePath());
+        hostile.place(NamesFilePath());
+        const size_t popUpsBefore = popUps.size();
+        const std::string failure = "LoadChangedNames. FileStatusError: Error\nMessage: Could not read " +
+                                    NamesFilePath().string();
+        const int loggedBefore = CountLogged(LogLevel::Error, failure);
+        EXPECT_FALSE(ChangedNames::LoadChangedNames(World(), NamesFilePath().string(), std::nullopt));
+        EXPECT_EQ(popUps.size(), popUpsBefore + 1);
+        EXPECT_EQ(CountLogged(LogLevel::Error, failure), loggedBefore + 1);
+        EXPECT_TRUE(NothingRenamed());
+    }
+    std::filesystem::remove(NamesFilePath());
 }
 
 TEST_F(ChangedNamesTest, TheRowsTheClubsWriteComeBackOnTheNextLoad) {

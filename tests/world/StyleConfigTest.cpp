@@ -84,6 +84,50 @@ TEST_F(StyleConfigReadTest, AReferenceLoopStopsAndIsStoredUnresolved) {
     EXPECT_EQ(CountLogged(LogLevel::Warning, "reference loop"), 1);
 }
 
+// "#K0" -> "#K1" -> ... -> "#K<steps>", whose value is "end".
+ConfigDictionary ReferenceChain(int steps) {
+    ConfigDictionary dictionary;
+    for (int i = 0; i < steps; ++i)
+        dictionary.emplace("#K" + std::to_string(i), "#K" + std::to_string(i + 1));
+    dictionary.emplace("#K" + std::to_string(steps), "end");
+    return dictionary;
+}
+
+TEST_F(StyleConfigReadTest, ALongReferenceChainStopsAsALoopDoes) {
+    // Every line leads to a later one, so each is stored unresolved and the last line's chain runs through
+    // them all.
+    std::string text;
+    for (int i = 0; i < 1000; ++i)
+        text += "#K" + std::to_string(i) + ":#K" + std::to_string(i + 1) + "\n";
+    text += "#K1000:end\nColour:#K0\nShort:#K998\n";
+    ConfigDictionary dictionary;
+    StyleConfig::Read(text, dictionary);
+    EXPECT_EQ(ValueOf(dictionary, "Colour"), "#K64");
+    EXPECT_EQ(ValueOf(dictionary, "Short"), "end");
+    EXPECT_EQ(CountLogged(LogLevel::Warning, "reference loop at key #K64. Line Colour:#K0"), 1);
+}
+
+// A lookup that followed every step by recursion would overflow the stack on the longest of these.
+TEST_F(StyleConfigReadTest, TheLookupFollowsAChainOf64StepsAndNoMore) {
+    struct Case {
+        int steps;
+        std::optional<std::string> expected;
+    };
+    for (const Case& c : {Case{1, "end"}, Case{64, "end"}, Case{65, "default"}, Case{20000, "default"}}) {
+        SCOPED_TRACE(c.steps);
+        ConfigDictionary dictionary = ReferenceChain(c.steps);
+        const int loopsBefore = CountLogged(LogLevel::Warning, "Style reference loop: \"#K0\" leads on");
+        EXPECT_EQ(StyleConfig::Lookup(dictionary, "#K0", "", false, "default"), c.expected);
+        EXPECT_EQ(CountLogged(LogLevel::Warning, "Style reference loop: \"#K0\" leads on"),
+                  loopsBefore + (c.expected == "end" ? 0 : 1));
+        // Every key on the way is answered from the dictionary next time; only the first falls back to the
+        // default.
+        EXPECT_EQ(ValueOf(dictionary, "#K0"), c.expected);
+        const bool resolved = c.expected == "end";
+        EXPECT_EQ(ValueOf(dictionary, "#K1"), resolved ? std::optional<std::string>("end") : std::nullopt);
+    }
+}
+
 TEST_F(StyleConfigReadTest, ReadingTheSameTextAgainGivesTheSameDictionary) {
     const std::string text = "#A:1;1;1\nB:#A\nC:#D\n#D:x\n";
     ConfigDictionary first;

@@ -248,6 +248,10 @@ int GameHost::Run(const HostOptions& options, const std::string& firstScene) {
         std::fprintf(stderr, "zorbalo: the data folder cannot be created or written; see the message above.\n");
         return 2;
     }
+    if (std::string why; !DataFolder::Lock(&why)) {
+        std::fprintf(stderr, "zorbalo: %s.\n", why.c_str());
+        return 2;
+    }
     DataFolder::RemoveStaleTemporaryFiles();
     Log::OpenFiles(DataFolder::Path());
     Prefs::Open(DataFolder::Path() / Prefs::FILE_NAME);

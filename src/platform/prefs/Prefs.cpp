@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/log/Log.h"
+#include "platform/net/JsonText.h"
 #include "platform/services/Clock.h"
 #include "platform/storage/AtomicFile.h"
 
@@ -28,6 +29,8 @@ using Store = std::map<std::string, Value, std::less<>>;
 constexpr const char* INT_KIND = "int";
 constexpr const char* FLOAT_KIND = "float";
 constexpr const char* STRING_KIND = "string";
+// The file holds an object of one-entry objects around plain values: anything much deeper is not ours.
+constexpr int MAX_FILE_DEPTH = 8;
 
 struct PrefsState {
     Store values;
@@ -98,13 +101,9 @@ std::optional<Value> ValueFromJson(const json& entry) {
 
 // The whole file or nothing: a file with one bad entry is as damaged as a truncated one.
 std::optional<Store> ParseStore(const std::string& text, std::string& why) {
-    json root;
-    try {
-        root = json::parse(text);
-    } catch (const json::exception& e) {
-        why = e.what();
-        return std::nullopt;
-    }
+    std::optional<json> parsed = ParseJsonText(text, MAX_FILE_DEPTH, false, why);
+    if (!parsed) return std::nullopt;
+    const json& root = *parsed;
     if (!root.is_object()) {
         why = "it does not hold a JSON object";
         return std::nullopt;

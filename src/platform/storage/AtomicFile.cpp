@@ -46,6 +46,15 @@ std::string WriteAll(int fd, std::string_view bytes) {
     return {};
 }
 
+// A file the player keeps private (mode 600) stays private after it is replaced. A link is replaced by a plain
+// file with the default mode: what it pointed to is not ours to write or to copy from.
+std::string KeepModeOf(const std::filesystem::path& target, int fd) {
+    struct stat old {};
+    if (::lstat(target.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return {};
+    if (::fchmod(fd, old.st_mode & 07777) != 0) return "keeping the file's permissions failed: " + LastError();
+    return {};
+}
+
 void SyncFolder(const std::filesystem::path& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     // Some file systems cannot sync a folder (EINVAL); the file itself is on disk already.
@@ -68,7 +77,8 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view b
 
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return fail("cannot create " + temporary.string() + ": " + LastError());
-    std::string problem = WriteAll(fd, bytes);
+    std::string problem = KeepModeOf(target, fd);
+    if (problem.empty()) problem = WriteAll(fd, bytes);
     if (problem.empty() && ::fsync(fd) != 0) problem = "flushing to disk failed: " + LastError();
     // A delayed write error (NFS, full disk) may only show at close.
     if (::close(fd) != 0 && problem.empty()) problem = "closing failed: " + LastError();
@@ -87,22 +97,32 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std:
         if (error != nullptr) *error = fmt::format("Could not read {}: {}", path.string(), why);
         return std::nullopt;
     };
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK a FIFO in the file's place would hold the open until someone writes to it.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return fail(LastError());
-    std::string bytes;
+    auto failClosing = [&](const std::string& why) {
+        ::close(fd);
+        return fail(why);
+    };
     struct stat info {};
-    // The size is only a hint: the file may change while it is read.
-    if (::fstat(fd, &info) == 0 && info.st_size > 0) bytes.reserve(static_cast<size_t>(info.st_size));
+    if (::fstat(fd, &info) != 0) return failClosing(LastError());
+    // A device (a link to /dev/zero) or a pipe may never end; only a plain file has a size to trust.
+    if (!S_ISREG(info.st_mode)) return failClosing("it is not a regular file");
+    if (info.st_size > MAX_READ_BYTES)
+        return failClosing(fmt::format("it is larger than {} bytes", MAX_READ_BYTES));
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(info.st_size));
     std::array<char, 65536> chunk;
     for (;;) {
         const ssize_t n = ::read(fd, chunk.data(), chunk.size());
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
-            const std::string why = LastError();
-            ::close(fd);
-            return fail(why);
+            return failClosing(LastError());
         }
+        // The file may grow while it is read.
+        if (bytes.size() + static_cast<size_t>(n) > static_cast<size_t>(MAX_READ_BYTES))
+            return failClosing(fmt::format("it is larger than {} bytes", MAX_READ_BYTES));
         bytes.append(chunk.data(), static_cast<size_t>(n));
     }
     ::close(fd);

@@ -10,6 +10,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/storage/AtomicFile.h"
+#include "platform/storage/DataFolderLock.h"
 
 namespace zorbalo::platform {
 namespace {
@@ -84,6 +85,23 @@ bool DataFolder::Init(std::optional<fs::path> dir) {
 
 const fs::path& DataFolder::Path() {
     return CurrentPath();
+}
+
+bool DataFolder::Lock(std::string* error) {
+    // Held until the process ends; the kernel lets it go then, however the process ends. A process that starts
+    // the game again on the same folder (the tests do) already holds it.
+    static std::optional<DataFolderLock> held;
+    static fs::path heldFolder;
+    if (Path().empty()) {
+        if (error != nullptr) *error = "there is no data folder to lock";
+        return false;
+    }
+    if (held && heldFolder == Path()) return true;
+    auto lock = DataFolderLock::Take(Path(), error);
+    if (!lock) return false;
+    held = std::move(lock);
+    heldFolder = Path();
+    return true;
 }
 
 int64_t DataFolder::FreeSpaceBytes() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace zorbalo::platform {
 
@@ -15,6 +16,10 @@ public:
     static bool Init(std::optional<std::filesystem::path> dir);
 
     static const std::filesystem::path& Path();
+
+    // Locks the folder of Init for the rest of the process (DataFolderLock), before anything in it is changed.
+    // False, with `error` saying why, when another copy of the game holds it.
+    static bool Lock(std::string* error = nullptr);
 
     // Bytes free for us on the folder's file system; -1 when that cannot be read or there is no folder.
     static int64_t FreeSpaceBytes();

@@ -9,12 +9,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <unordered_map>
 
 #include "platform/log/Log.h"
+#include "platform/net/JsonText.h"
 #include "platform/resources/Resources.h"
+#include "platform/storage/AtomicFile.h"
 #include "platform/ui/ColorText.h"
 
 namespace zorbalo::platform {
@@ -27,6 +27,11 @@ using nlohmann::json;
 using Document = std::shared_ptr<const json>;
 
 constexpr int kMaxNesting = 8;
+// Building a node recurses once per level of "children"; no screen comes near this.
+constexpr int kMaxNodeDepth = 256;
+// Deep enough for kMaxNodeDepth nodes in one file (each takes an object and its "children" list), with room
+// for the components' fields.
+constexpr int kMaxJsonDepth = 4 * kMaxNodeDepth;
 
 // Remembers which node of which parsed template an object was built from, so that it can be copied again.
 class TemplateSource : public Component {
@@ -57,12 +62,7 @@ Document Load(std::string_view name, bool report) {
     const std::string key(name);
     if (auto it = s.cache.find(key); it != s.cache.end()) return it->second;
     std::optional<std::string> text;
-    if (auto path = Resources::FindFile("templates/" + key, {".json"})) {
-        std::ifstream in(*path, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        if (in.is_open()) text = bytes.str();
-    }
+    if (auto path = Resources::FindFile("templates/" + key, {".json"})) text = ReadWholeFile(*path);
     if (!text) {
         if (report) {
             ++s.errors;
@@ -71,20 +71,14 @@ Document Load(std::string_view name, bool report) {
         }
         return nullptr;
     }
-    json parsed = json::parse(*text, nullptr, false, true);
-    if (parsed.is_discarded()) {
-        // Parse again with exceptions only to get the message with its position.
-        std::string why = "not valid JSON";
-        try {
-            [[maybe_unused]] const json again = json::parse(*text, nullptr, true, true);
-        } catch (const json::exception& e) {
-            why = e.what();
-        }
+    std::string why;
+    std::optional<json> parsed = ParseJsonText(*text, kMaxJsonDepth, true, why);
+    if (!parsed) {
         ++s.errors;
         Log::Errorf("The screen template \"{}\" cannot be read: {}", name, why);
         return nullptr;
     }
-    auto doc = std::make_shared<const json>(std::move(parsed));
+    auto doc = std::make_shared<const json>(std::move(*parsed));
     s.cache.emplace(key, doc);
     return doc;
 }
@@ -116,6 +110,11 @@ public:
     GameObject* Build(const json& node, GameObject* parent, const std::string& templateName) {
         if (!node.is_object()) {
             ctx_.ErrorAt(parent, "a node is not a JSON object");
+            return nullptr;
+        }
+        if (ctx_.nodeDepth_ >= kMaxNodeDepth) {
+            ctx_.ErrorAt(parent, "nodes nest deeper than " + std::to_string(kMaxNodeDepth) +
+                                     " levels (counting the nodes of the templates it places)");
             return nullptr;
         }
         if (auto nested = node.find("template"); nested != node.end()) return BuildNested(node, *nested, parent);
@@ -157,8 +156,10 @@ public:
             if (!children->is_array()) {
                 ctx_.ErrorAt(object, "\"children\" is not a list");
             } else {
+                ++ctx_.nodeDepth_;
                 for (const json& child : *children)
                     Build(child, object, templateName);
+                --ctx_.nodeDepth_;
             }
         }
         return object;
@@ -532,13 +533,15 @@ GameObject* Template::InstantiateJson(const nlohmann::json& root, GameObject* pa
 
 GameObject* Template::InstantiateText(std::string_view jsonText, GameObject* parent, bool asFirstChild,
                                       std::string_view name) {
-    nlohmann::json parsed = nlohmann::json::parse(jsonText, nullptr, false, true);
-    if (parsed.is_discarded()) {
+    std::string why;
+    std::optional<nlohmann::json> parsed = ParseJsonText(jsonText, kMaxJsonDepth, true, why);
+    if (!parsed) {
         ++L().errors;
-        Log::Errorf("The screen template \"{}\" is not valid JSON", name);
+        Log::Errorf("The screen template \"{}\" cannot be read: {}", name, why);
         return nullptr;
     }
-    return InstantiateJson(parsed, parent, asFirstChild, name);
+    auto doc = std::make_shared<const nlohmann::json>(std::move(*parsed));
+    return TemplateBuilder::InstantiateDocument(doc, *doc, name, parent, asFirstChild);
 }
 
 GameObject* Template::Clone(const GameObject* original, GameObject* parent, bool asFirstChild) {

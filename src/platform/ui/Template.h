@@ -136,7 +136,8 @@ private:
     std::vector<PendingRef> refs_;
     std::vector<std::function<void()>> afterBuild_;
     int errors_ = 0;
-    int depth_ = 0; // nested templates
+    int depth_ = 0;     // nested templates
+    int nodeDepth_ = 0; // nodes above the one being built, across nested templates
 };
 
 // Typed reading of a component's JSON object. Each Get leaves the target unchanged when the key is absent and

@@ -14,6 +14,7 @@
 
 using namespace zorbalo::platform;
 using zorbalo::platform::testing::FileNames;
+using zorbalo::platform::testing::HostileFiles;
 using zorbalo::platform::testing::LogCapture;
 using zorbalo::platform::testing::TempFolder;
 
@@ -143,6 +144,7 @@ TEST_F(PrefsTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
         {"float out of range", R"({"volume": {"float": 1e300}})"},
         {"unknown kind", R"({"volume": {"bool": true}})"},
         {"two kinds", R"({"volume": {"int": 1, "float": 1.0}})"},
+        {"nested past the stack", R"({"volume": )" + std::string(20000, '[') + std::string(20000, ']') + "}"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -197,6 +199,27 @@ TEST_F(PrefsTest, UnreadableFileIsMovedAsideLikeADamagedOne) {
     Prefs::SetString("name", "x");
     EXPECT_TRUE(Prefs::FlushIfDirty());
     EXPECT_TRUE(std::filesystem::is_regular_file(file));
+}
+
+// None of these may hang or exhaust the start: each is set aside as a damaged file would be.
+TEST_F(PrefsTest, AFileThatCannotBeTrustedIsSetAsideUnread) {
+    Prefs::Close();
+    for (const auto& hostile : HostileFiles()) {
+        SCOPED_TRACE(hostile.what);
+        TempFolder caseDir;
+        const auto caseFile = caseDir / "prefs.json";
+        hostile.place(caseFile);
+        const auto placedType = std::filesystem::symlink_status(caseFile).type();
+        LogCapture log;
+        Prefs::Open(caseFile);
+        ASSERT_EQ(log.errors.size(), 1u);
+        EXPECT_NE(log.errors[0].find("damaged"), std::string::npos) << log.errors[0];
+        EXPECT_EQ(std::filesystem::symlink_status(caseDir / "prefs.json.damaged").type(), placedType);
+        Prefs::SetInt("fresh", 1);
+        EXPECT_TRUE(Prefs::FlushIfDirty());
+        EXPECT_EQ(std::filesystem::symlink_status(caseFile).type(), std::filesystem::file_type::regular);
+        Prefs::Close();
+    }
 }
 
 TEST_F(PrefsTest, FailedWriteIsLoggedOnceAndRetriedAtTheNextFlush) {

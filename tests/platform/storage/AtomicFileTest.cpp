@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 
 using namespace zorbalo::platform;
 using zorbalo::platform::testing::FileNames;
+using zorbalo::platform::testing::HostileFiles;
 using zorbalo::platform::testing::TempFolder;
 
 namespace {
@@ -84,4 +86,52 @@ TEST(AtomicFile, ReadingWhatIsNotAFileGivesNothing) {
     EXPECT_EQ(ReadWholeFile(dir / "missing", &error), std::nullopt);
     EXPECT_NE(error.find("missing"), std::string::npos) << error;
     EXPECT_EQ(ReadWholeFile(dir.Path()), std::nullopt);
+}
+
+TEST(AtomicFile, ReadingRefusesWhatIsNotAPlainFileOfASaneSize) {
+    for (const auto& hostile : HostileFiles()) {
+        SCOPED_TRACE(hostile.what);
+        TempFolder dir;
+        const auto path = dir / "prefs.json";
+        hostile.place(path);
+        std::string error;
+        EXPECT_EQ(ReadWholeFile(path, &error), std::nullopt);
+        EXPECT_NE(error.find(path.string()), std::string::npos) << error;
+    }
+    // Up to the limit a file is read whole.
+    TempFolder dir;
+    const auto path = dir / "big";
+    WritePlain(path, "");
+    std::filesystem::resize_file(path, MAX_READ_BYTES);
+    const auto bytes = ReadWholeFile(path);
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_EQ(static_cast<int64_t>(bytes->size()), MAX_READ_BYTES);
+}
+
+TEST(AtomicFile, ReplacingKeepsThePermissionsOfTheOldFile) {
+    TempFolder dir;
+    const auto target = dir / "prefs.json";
+    for (const mode_t mode : {0600, 0640, 0604}) {
+        SCOPED_TRACE(mode);
+        WritePlain(target, "old");
+        ASSERT_EQ(::chmod(target.c_str(), mode), 0);
+        ASSERT_TRUE(WriteFileAtomically(target, "new"));
+        struct stat info {};
+        ASSERT_EQ(::stat(target.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, mode);
+        EXPECT_EQ(ReadWholeFile(target), "new");
+    }
+}
+
+TEST(AtomicFile, ALinkIsReplacedByAPlainFileAndItsTargetLeftAlone) {
+    TempFolder dir;
+    const auto elsewhere = dir / "elsewhere";
+    const auto link = dir / "prefs.json";
+    WritePlain(elsewhere, "not ours");
+    ASSERT_EQ(::chmod(elsewhere.c_str(), 0600), 0);
+    std::filesystem::create_symlink(elsewhere, link);
+    ASSERT_TRUE(WriteFileAtomically(link, "new"));
+    EXPECT_EQ(std::filesystem::symlink_status(link).type(), std::filesystem::file_type::regular);
+    EXPECT_EQ(ReadWholeFile(link), "new");
+    EXPECT_EQ(ReadWholeFile(elsewhere), "not ours");
 }

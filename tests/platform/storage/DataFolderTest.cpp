@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/storage/DataFolderLock.h"
 #include "platform/storage/TempFolder.h"
 
 using namespace zorbalo::platform;
@@ -82,4 +83,17 @@ TEST(DataFolder, RemovesTemporaryFilesOnlyInTheFolderAndItsDirectSubfolders) {
     EXPECT_EQ(FileNames(data / "saves"), (std::vector<std::string>{"deeper", "game1.sav"}));
     EXPECT_TRUE(std::filesystem::exists(data / "saves" / "deeper" / "kept.zortmp"));
     EXPECT_TRUE(std::filesystem::exists(outside / "theirs.zortmp"));
+}
+
+TEST(DataFolder, TheLockIsHeldForTheProcessAndTakenAgainAfterAChangeOfFolder) {
+    TempFolder dir;
+    ASSERT_TRUE(DataFolder::Init(dir / "first"));
+    ASSERT_TRUE(DataFolder::Lock());
+    EXPECT_TRUE(DataFolder::Lock()) << "starting again on the same folder";
+    EXPECT_FALSE(DataFolderLock::Take(dir / "first").has_value());
+
+    ASSERT_TRUE(DataFolder::Init(dir / "second"));
+    ASSERT_TRUE(DataFolder::Lock());
+    EXPECT_FALSE(DataFolderLock::Take(dir / "second").has_value());
+    EXPECT_TRUE(DataFolderLock::Take(dir / "first").has_value()) << "the first folder's lock was let go";
 }

@@ -8,9 +8,14 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "platform/log/Log.h"
+#include "platform/storage/AtomicFile.h"
 
 namespace zorbalo::platform::testing {
 
@@ -60,6 +65,29 @@ inline std::vector<std::string> FileNames(const std::filesystem::path& folder) {
         names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// What may stand where the game expects one of its files, each of which would hang or exhaust a reader that
+// trusted it: a FIFO blocks the open, a device never ends, and a sparse file costs no disk but all the memory.
+struct HostileFile {
+    const char* what;
+    void (*place)(const std::filesystem::path&);
+};
+
+inline const std::vector<HostileFile>& HostileFiles() {
+    static const std::vector<HostileFile> files = {
+        {"a FIFO", [](const std::filesystem::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }},
+        {"a link to /dev/zero",
+         [](const std::filesystem::path& at) { std::filesystem::create_symlink("/dev/zero", at); }},
+        {"a sparse file over the size limit",
+         [](const std::filesystem::path& at) {
+             const int fd = ::open(at.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+             ASSERT_GE(fd, 0);
+             EXPECT_EQ(::ftruncate(fd, MAX_READ_BYTES + 1), 0);
+             ::close(fd);
+         }},
+    };
+    return files;
 }
 
 } // namespace zorbalo::platform::testing

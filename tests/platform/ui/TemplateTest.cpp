@@ -258,3 +258,59 @@ TEST_F(TemplateTest, FaultsAreLoggedByNameAndDoNotStopTheBuild) {
     EXPECT_EQ(Template::ErrorCount() - before, static_cast<int64_t>(log.errors.size()));
     EXPECT_EQ(Template::ShippedNames(), (std::vector<std::string>{"Broken", "NotANode", "NotJson"}));
 }
+
+namespace {
+
+// A chain of `levels` nodes, each the only child of the one above, the last holding `innermost`.
+std::string NestedNodes(int levels, const std::string& innermost = R"({ "name": "Leaf" })") {
+    std::string text;
+    for (int i = 0; i < levels; ++i)
+        text += R"({ "name": "N", "children": [)";
+    text += innermost;
+    for (int i = 0; i < levels; ++i)
+        text += "] }";
+    return text;
+}
+
+int Depth(const GameObject* object) {
+    int depth = 1;
+    while (object->ChildCount() > 0) {
+        object = object->Child(0);
+        ++depth;
+    }
+    return depth;
+}
+
+} // namespace
+
+// A build recurses once per level, so a deep file must be stopped before it takes the stack.
+TEST_F(TemplateTest, NestingIsBoundedInTheFileAndInTheBuild) {
+    LogCapture log;
+    auto logged = [&log](const std::string& part) {
+        return std::count_if(log.errors.begin(), log.errors.end(),
+                             [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    };
+    Write("Abyss", NestedNodes(20000));
+    EXPECT_EQ(Template::Instantiate("Abyss", nullptr), nullptr);
+    EXPECT_EQ(logged("\"Abyss\" cannot be read: it nests deeper than 1024 levels"), 1);
+    EXPECT_EQ(Template::InstantiateText(NestedNodes(20000), nullptr, false, "AbyssText"), nullptr);
+    EXPECT_EQ(logged("\"AbyssText\" cannot be read: it nests deeper than"), 1);
+
+    // Within the file's bound but past the build's: the levels up to the bound are built, the rest reported.
+    Write("Deep", NestedNodes(300));
+    GameObject* deep = Template::Instantiate("Deep", nullptr);
+    ASSERT_TRUE(deep);
+    EXPECT_EQ(Depth(deep), 256);
+    EXPECT_EQ(logged("nodes nest deeper than 256 levels"), 1);
+
+    // The levels of a placed template count with those of the one that places it.
+    Write("Inner", NestedNodes(99));
+    Write("Outer", NestedNodes(150, R"({ "template": "Inner" })"));
+    GameObject* outer = Template::Instantiate("Outer", nullptr);
+    ASSERT_TRUE(outer);
+    EXPECT_EQ(Depth(outer), 250);
+    EXPECT_EQ(logged("nodes nest deeper than 256 levels"), 1);
+    Write("Outer2", NestedNodes(160, R"({ "template": "Inner" })"));
+    ASSERT_TRUE(Template::Instantiate("Outer2", nullptr));
+    EXPECT_EQ(logged("nodes nest deeper than 256 levels"), 2);
+}
