@@ -82,8 +82,8 @@ bool OpenVideo(bool headless) {
         // threads, at four times the cost, for the same picture (an environment setting still overrides this).
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-        // Only now: presenting the window surface through OpenGL makes SDL recreate the X11 window, which
-        // loses a minimum size set before.
+        // Only now: presenting the window surface through OpenGL (which an environment setting can still ask
+        // for) makes SDL recreate the X11 window, which loses a minimum size set before.
         SDL_SetWindowMinimumSize(window, GameHost::MIN_WINDOW_WIDTH, GameHost::MIN_WINDOW_HEIGHT);
     }
     if (!renderer) {
