@@ -103,6 +103,15 @@ int32_t WholeValue(float value) {
 }
 
 // What an input row shows: the value as the same row reads it back.
+// Every control of these kinds in the row takes no input.
+template <class... Controls> void TakeNoInput(GameObject* row) {
+    (
+        [row] {
+            for (Controls* control : ZorComponent::CollectInTree<Controls>(row, true)) control->interactable = false;
+        }(),
+        ...);
+}
+
 std::string InputText(const ZorParameter& entry) {
     if (entry.type == Type::Float) {
         if (const float* f = std::get_if<float>(&entry.value)) return ParameterNumberText::RealText(*f);
@@ -373,6 +382,10 @@ void ParametersView::FillRow(GameObject* row, const std::shared_ptr<ZorParameter
     }
     }
 
+    // A table without a save action only shows its values: its fields, boxes, sliders and lists take no input
+    // and are drawn dimmed, as disabled controls are (its buttons still open what they show).
+    if (!onSaveParameters) TakeNoInput<platform::Toggle, platform::Slider, platform::InputField, platform::Dropdown>(row);
+
     const bool title = entry->type == Type::SectionTitle || entry->type == Type::SectionSubTitle;
     if (fullRedraw && (title || drawn)) listOfParameters.emplace_back(entry->id, row);
 }
@@ -429,7 +442,8 @@ void ParametersView::FillParameterList(bool fullRedraw) {
 void ParametersView::RadioButtonChanged(const ZorParameter& fromParameter) {
     auto* toggle = ComponentAt<platform::Toggle>(fromParameter.RowObject(), kCheckbox);
     if (!toggle) return;
-    toggle->interactable = !toggle->isOn();
+    // The chosen radio button cannot be unchosen; in a read-only table none can be chosen.
+    toggle->interactable = onSaveParameters && !toggle->isOn();
     if (!toggle->isOn()) return;
     for (int i = 0; i < allParameters->Count(); ++i) {
         const std::shared_ptr<ZorParameter> other = allParameters->Parameter(i);

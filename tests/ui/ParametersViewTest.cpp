@@ -93,7 +93,7 @@ std::shared_ptr<ListOfParameters> EveryKind() {
 }
 
 TEST_F(ParametersViewTest, EveryKindOfRowShowsItsControlAndItsDescription) {
-    ParametersView* view = Open(EveryKind());
+    ParametersView* view = Open(EveryKind(), [](ListOfParameters&) {});
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->listFilled);
     EXPECT_EQ(UiHarness::ReadText("_Canvas/ParametersView/TitleBar/Title"), "Options");
@@ -101,8 +101,10 @@ TEST_F(ParametersViewTest, EveryKindOfRowShowsItsControlAndItsDescription) {
     EXPECT_TRUE(At<platform::Toggle>(Row("autoSave") + "/ParameterCheckbox")->isOn());
     EXPECT_EQ(UiHarness::ReadText(Row("speed") + "/ParameterSlider/Text"), "5");
     EXPECT_FLOAT_EQ(At<platform::Slider>(Row("speed") + "/ParameterSlider")->maxValue, 10.0f);
-    // A text row shows its value in the field, and no description.
+    // A text or number row shows its description beside the field with its value.
     EXPECT_EQ(UiHarness::ReadText(Row("coachName") + "/ParameterInput"), "Ana Ruiz");
+    EXPECT_EQ(UiHarness::ReadText(Row("coachName") + "/ParameterInput/Desc"), "Coach name");
+    EXPECT_EQ(UiHarness::ReadText(Row("ratio") + "/ParameterInput/Desc"), "Ratio");
     EXPECT_EQ(UiHarness::ReadText(Row("ratio") + "/ParameterInput"), "1.5");
     EXPECT_EQ(UiHarness::ReadText(Row("ReadOnly0010") + "/ParameterReadOnly/Text"), "1,250,000 $");
     EXPECT_EQ(At<platform::Text>(Row("ReadOnly0010") + "/ParameterReadOnly/Text")->alignment,
@@ -117,6 +119,18 @@ TEST_F(ParametersViewTest, EveryKindOfRowShowsItsControlAndItsDescription) {
     SaveAtThreeSizes("ParametersView_EveryKind");
 }
 
+
+TEST_F(ParametersViewTest, ATableWithoutASaveActionOnlyShowsItsValues) {
+    Open(EveryKind());
+    for (const char* control : {"autoSave/ParameterCheckbox", "speed/ParameterSlider", "coachName/ParameterInput",
+                                "sort/ParameterList"})
+        EXPECT_FALSE(At<platform::Selectable>(Row(control))->interactable) << control;
+    EXPECT_TRUE(At<platform::Selectable>(Row("Button0012") + "/ParameterButton/Button")->interactable)
+        << "a button still opens what it shows";
+    harness->Press(Row("autoSave") + "/ParameterCheckbox");
+    EXPECT_TRUE(At<platform::Toggle>(Row("autoSave") + "/ParameterCheckbox")->isOn());
+    SaveAtThreeSizes("ParametersView_ReadOnly");
+}
 
 TEST_F(ParametersViewTest, EachModeFitsItsNumberOfRowsIntoTheGridsHeight) {
     for (const auto& [mode, rows] : {std::pair{GridViewMode::Enlarged, 10}, std::pair{GridViewMode::Normal, 16},
@@ -177,7 +191,7 @@ TEST_F(ParametersViewTest, ARadioButtonTurnsTheOthersOfItsGroupOffAndCannotBeTur
     list->StartSubSection("Server");
     list->RegisterParameter("local", "Local", true, true, record("local"));
     list->RegisterParameter("remote", "Remote", false, true, record("remote"));
-    Open(list);
+    Open(list, [](ListOfParameters&) {});
     auto toggle = [&](const char* id) { return At<platform::Toggle>(Row(id) + "/ParameterCheckbox"); };
     // Drawn: the one that is on cannot be touched, the others can.
     EXPECT_FALSE(toggle("off")->interactable);
