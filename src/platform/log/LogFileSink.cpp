@@ -3,18 +3,15 @@
 #include "platform/log/LogFileSink.h"
 
 #include <cerrno>
-#include <system_error>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/storage/SystemError.h"
+
 namespace zorbalo::platform {
 namespace {
-
-std::string LastError() {
-    return std::error_code(errno, std::system_category()).message();
-}
 
 // Bigger than stdio's default, so that a season of log lines costs few writes between flushes.
 constexpr size_t BUFFER_BYTES = 64 * 1024;
@@ -29,16 +26,16 @@ std::shared_ptr<LogFileSink> LogFileSink::Open(const std::filesystem::path& path
         if (S_ISLNK(info.st_mode)) {
             // The link's target is not ours to write; the link goes and a plain file takes its place.
             if (::unlink(path.c_str()) != 0) {
-                note = "a link is in place of " + path.string() + " and could not be removed: " + LastError();
+                note = "a link is in place of " + path.string() + " and could not be removed: " + LastSystemError();
                 return nullptr;
             }
             note = "a link in place of " + path.string() + " was removed";
         } else if (S_ISREG(info.st_mode)) {
             // rename replaces an older copy, and a link there is replaced itself, never written through.
             if (::rename(path.c_str(), previous.c_str()) != 0) {
-                note = "the previous log could not be kept as " + previous + ": " + LastError();
+                note = "the previous log could not be kept as " + previous + ": " + LastSystemError();
                 if (::unlink(path.c_str()) != 0) {
-                    note += "; nor removed: " + LastError();
+                    note += "; nor removed: " + LastSystemError();
                     return nullptr;
                 }
             }
@@ -47,18 +44,18 @@ std::shared_ptr<LogFileSink> LogFileSink::Open(const std::filesystem::path& path
             return nullptr;
         }
     } else if (errno != ENOENT) {
-        note = "cannot look at " + path.string() + ": " + LastError();
+        note = "cannot look at " + path.string() + ": " + LastSystemError();
         return nullptr;
     }
 
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) {
-        note = "cannot create " + path.string() + ": " + LastError();
+        note = "cannot create " + path.string() + ": " + LastSystemError();
         return nullptr;
     }
     std::FILE* file = ::fdopen(fd, "w");
     if (file == nullptr) {
-        note = "cannot open " + path.string() + ": " + LastError();
+        note = "cannot open " + path.string() + ": " + LastSystemError();
         ::close(fd);
         return nullptr;
     }

@@ -6,7 +6,6 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
-#include <system_error>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,13 +15,10 @@
 
 #include "platform/log/Log.h"
 #include "platform/services/Crypto.h"
+#include "platform/storage/SystemError.h"
 
 namespace zorbalo::platform {
 namespace {
-
-std::string LastError() {
-    return std::error_code(errno, std::system_category()).message();
-}
 
 std::string RandomHex() {
     std::array<uint8_t, 8> bytes{};
@@ -39,7 +35,7 @@ std::string WriteAll(int fd, std::string_view bytes) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0) {
             if (errno == EINTR) continue;
-            return "writing failed: " + LastError();
+            return "writing failed: " + LastSystemError();
         }
         bytes.remove_prefix(static_cast<size_t>(n));
     }
@@ -51,7 +47,7 @@ std::string WriteAll(int fd, std::string_view bytes) {
 std::string KeepModeOf(const std::filesystem::path& target, int fd) {
     struct stat old {};
     if (::lstat(target.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return {};
-    if (::fchmod(fd, old.st_mode & 07777) != 0) return "keeping the file's permissions failed: " + LastError();
+    if (::fchmod(fd, old.st_mode & 07777) != 0) return "keeping the file's permissions failed: " + LastSystemError();
     return {};
 }
 
@@ -59,7 +55,7 @@ void SyncFolder(const std::filesystem::path& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     // Some file systems cannot sync a folder (EINVAL); the file itself is on disk already.
     if (fd < 0 || (::fsync(fd) != 0 && errno != EINVAL))
-        Log::Warningf("Could not flush folder {} to disk: {}", folder.string(), LastError());
+        Log::Warningf("Could not flush folder {} to disk: {}", folder.string(), LastSystemError());
     if (fd >= 0) ::close(fd);
 }
 
@@ -76,14 +72,14 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view b
         folder / (target.filename().string() + "." + RandomHex() + std::string(TEMPORARY_FILE_EXTENSION));
 
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return fail("cannot create " + temporary.string() + ": " + LastError());
+    if (fd < 0) return fail("cannot create " + temporary.string() + ": " + LastSystemError());
     std::string problem = KeepModeOf(target, fd);
     if (problem.empty()) problem = WriteAll(fd, bytes);
-    if (problem.empty() && ::fsync(fd) != 0) problem = "flushing to disk failed: " + LastError();
+    if (problem.empty() && ::fsync(fd) != 0) problem = "flushing to disk failed: " + LastSystemError();
     // A delayed write error (NFS, full disk) may only show at close.
-    if (::close(fd) != 0 && problem.empty()) problem = "closing failed: " + LastError();
+    if (::close(fd) != 0 && problem.empty()) problem = "closing failed: " + LastSystemError();
     if (problem.empty() && ::rename(temporary.c_str(), target.c_str()) != 0)
-        problem = "replacing it failed: " + LastError();
+        problem = "replacing it failed: " + LastSystemError();
     if (!problem.empty()) {
         ::unlink(temporary.c_str());
         return fail(problem);
@@ -99,13 +95,13 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std:
     };
     // Without O_NONBLOCK a FIFO in the file's place would hold the open until someone writes to it.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return fail(LastError());
+    if (fd < 0) return fail(LastSystemError());
     auto failClosing = [&](const std::string& why) {
         ::close(fd);
         return fail(why);
     };
     struct stat info {};
-    if (::fstat(fd, &info) != 0) return failClosing(LastError());
+    if (::fstat(fd, &info) != 0) return failClosing(LastSystemError());
     // A device (a link to /dev/zero) or a pipe may never end; only a plain file has a size to trust.
     if (!S_ISREG(info.st_mode)) return failClosing("it is not a regular file");
     if (info.st_size > MAX_READ_BYTES)
@@ -118,7 +114,7 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std:
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
-            return failClosing(LastError());
+            return failClosing(LastSystemError());
         }
         // The file may grow while it is read.
         if (bytes.size() + static_cast<size_t>(n) > static_cast<size_t>(MAX_READ_BYTES))

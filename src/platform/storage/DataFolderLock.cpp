@@ -3,7 +3,6 @@
 #include "platform/storage/DataFolderLock.h"
 
 #include <cerrno>
-#include <system_error>
 #include <utility>
 
 #include <fcntl.h>
@@ -13,6 +12,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/storage/SystemError.h"
+
 namespace zorbalo::platform {
 
 std::optional<DataFolderLock> DataFolderLock::Take(const std::filesystem::path& folder, std::string* error) {
@@ -21,10 +22,9 @@ std::optional<DataFolderLock> DataFolderLock::Take(const std::filesystem::path& 
         if (error != nullptr) *error = why;
         return std::nullopt;
     };
-    auto lastError = [] { return std::error_code(errno, std::system_category()).message(); };
     // No link is followed and nothing blocks: a FIFO or a link put in the lock file's place is refused.
     const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
-    if (fd < 0) return fail(fmt::format("the lock file {} cannot be opened: {}", file.string(), lastError()));
+    if (fd < 0) return fail(fmt::format("the lock file {} cannot be opened: {}", file.string(), LastSystemError()));
     DataFolderLock lock(fd);
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
@@ -33,7 +33,7 @@ std::optional<DataFolderLock> DataFolderLock::Take(const std::filesystem::path& 
         if (errno == EINTR) continue;
         if (errno == EWOULDBLOCK)
             return fail(fmt::format("the data folder {} is in use by another copy of the game", folder.string()));
-        return fail(fmt::format("the lock file {} cannot be locked: {}", file.string(), lastError()));
+        return fail(fmt::format("the lock file {} cannot be locked: {}", file.string(), LastSystemError()));
     }
     return lock;
 }
