@@ -15,20 +15,20 @@ std::optional<nlohmann::json> ParseJsonText(std::string_view text, int maxDepth,
         tooDeep = true;
         return false;
     };
-    json parsed = json::parse(text, boundDepth, false, allowComments);
+    // One pass: a syntax error throws with its position; a level past the bound is only skipped, so it is
+    // told by the flag.
+    json parsed;
+    try {
+        parsed = json::parse(text, boundDepth, true, allowComments);
+    } catch (const json::exception& e) {
+        why = e.what();
+        return std::nullopt;
+    }
     if (tooDeep) {
         why = "it nests deeper than " + std::to_string(maxDepth) + " levels";
         return std::nullopt;
     }
-    if (!parsed.is_discarded()) return parsed;
-    // Parse again with exceptions only to get the message with its position.
-    why = "not valid JSON";
-    try {
-        [[maybe_unused]] const json again = json::parse(text, boundDepth, true, allowComments);
-    } catch (const json::exception& e) {
-        why = e.what();
-    }
-    return std::nullopt;
+    return parsed;
 }
 
 } // namespace zorbalo::platform
