@@ -20,7 +20,7 @@
 #include "foundation/ZorList.h"
 #include "foundation/ZorObject.h"
 #include "foundation/ZorbaloOptions.h"
-#include "model/FieldMarks.h"
+#include "platform/nrbf/FieldMarks.h"
 #include "model/ModelTypes.h"
 #include "world/WorldTypes.h"
 

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/FieldMarks.h"
+#include "platform/nrbf/FieldMarks.h"
 #include "model/ModelTypes.h"
 #include "model/PlayerBase.h"
 #include "world/WorldTypes.h"

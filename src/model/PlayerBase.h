@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "foundation/ZorObject.h"
-#include "model/FieldMarks.h"
+#include "platform/nrbf/FieldMarks.h"
 
 namespace zorbalo {
 

@@ -15,7 +15,7 @@
 #include "foundation/Color.h"
 #include "foundation/ZorList.h"
 #include "model/Bank.h"
-#include "model/FieldMarks.h"
+#include "platform/nrbf/FieldMarks.h"
 #include "model/ModelTypes.h"
 #include "model/PendingTransaction.h"
 #include "model/Stadium.h"

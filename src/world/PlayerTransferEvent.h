@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "foundation/ZorObject.h"
-#include "model/FieldMarks.h"
+#include "platform/nrbf/FieldMarks.h"
 
 namespace zorbalo {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "model/FieldMarks.h"
+#include "platform/nrbf/FieldMarks.h"
 
 namespace zorbalo::testing {
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/FieldMarks.h"
+#include "platform/nrbf/FieldMarks.h"
 #include "model/ModelFixture.h"
 
 namespace zorbalo {

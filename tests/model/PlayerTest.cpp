@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/Util.h"
-#include "model/FieldMarks.h"
+#include "platform/nrbf/FieldMarks.h"
 #include "model/FieldVisitors.h"
 #include "model/ModelFixture.h"
 #include "platform/engine/GameObject.h"

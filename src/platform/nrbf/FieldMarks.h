@@ -2,7 +2,8 @@
 // the ones the saved game leaves out, so that the list stays the whole picture of the class; a mark tells
 // the visitors what to do with such a field:
 //   v("division", division, notStored)      -- never written, never read (rebuilt after a load);
-//   v("buyPlayerConfirmedNextAction", f, writtenAsNone)  -- written as an empty reference, read back as none.
+//   v("buyPlayerConfirmedNextAction", f, writtenAsNone)  -- written as an empty reference, read back as none;
+//   v("stadium", stadium, required)          -- stored, and a saved game where it is none is refused.
 // A visitor that ignores marks simply declares `template <class T, class... Mark> void operator()(
 // std::string_view, T&, Mark...)`.
 #pragma once
@@ -11,8 +12,10 @@ namespace zorbalo {
 
 struct NotStoredMark {};
 struct WrittenAsNoneMark {};
+struct RequiredMark {};
 
 inline constexpr NotStoredMark notStored{};
 inline constexpr WrittenAsNoneMark writtenAsNone{};
+inline constexpr RequiredMark required{};
 
 } // namespace zorbalo
