@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <variant>
 
 #include "foundation/LanguageController.h"
@@ -13,6 +14,7 @@
 #include "platform/engine/Time.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -24,8 +26,10 @@
 #include "platform/ui/Toggle.h"
 #include "ui/ParameterNumberText.h"
 #include "ui/ResizeCellGroup.h"
+#include "ui/SharedTextSize.h"
 #include "ui/ViewHeader.h"
 #include "ui/ZorComponent.h"
+#include "ui/ZorLabel.h"
 #include "ui/ZorLayout.h"
 
 namespace zorbalo {
@@ -74,6 +78,28 @@ void ReferTo(GameObject* object, GameObject* area) {
     if (!object || !area) return;
     auto* rect = area->GetComponent<RectTransform>();
     for (ZorLayout* layout : object->GetComponents<ZorLayout>()) layout->parentCanvas = rect;
+}
+
+// A yes/no row's box and a radio row's circle take their share of the row's height and are as wide as they are
+// high, where their left anchor puts them; the description starts after them by the box's own distance from the
+// row's left edge, so a box stays next to its text in a row of any width and grows with the row.
+void FitBoxToRow(GameObject* row, platform::Vec2 rowSize) {
+    float left = rowSize.x;
+    float right = 0.0f;
+    for (std::string_view name : {kSquareBox, kRoundBox}) {
+        auto* rect = ComponentAt<RectTransform>(row, std::string(kCheckbox) + "/" + std::string(name));
+        if (!rect) continue;
+        const float side = std::max(0.0f, rowSize.y * (rect->anchorMax.y - rect->anchorMin.y) + rect->sizeDelta.y);
+        // Anchored at one point across, so that its width is its sizeDelta alone.
+        rect->anchorMax.x = rect->anchorMin.x;
+        rect->sizeDelta.x = side;
+        const float from = rect->anchorMin.x * rowSize.x + rect->anchoredPosition.x - side * rect->pivot.x;
+        left = std::min(left, from);
+        right = std::max(right, from + side);
+    }
+    if (right <= 0.0f) return;
+    if (auto* desc = ComponentAt<RectTransform>(row, std::string(kCheckbox) + "/Desc"))
+        desc->SetOffsetMin({right + left - desc->anchorMin.x * rowSize.x, desc->offsetMin().y});
 }
 
 // A number held by a row (any width, or a boolean), as a real.
@@ -126,6 +152,16 @@ std::string InputText(const ZorParameter& entry) {
 int ParametersView::RowsInView(GridViewMode mode) {
     const auto index = static_cast<size_t>(std::clamp(static_cast<int>(mode), 0, static_cast<int>(rowsInView.size()) - 1));
     return rowsInView[index];
+}
+
+int ParametersView::RowsShown() const {
+    const int rows = RowsInView(viewMode_);
+    const platform::GridLayoutGroup* grid = gridLayoutGroup.Get();
+    const GameObject* group = parameterGroupParent.Get();
+    if (!grid || !group || !group->parent() || !(grid->cellSize.y > 0.0f)) return rows;
+    const float viewport = RectTransform::RectOf(group->parent()).height;
+    // A hair of rounding must not lose a row that fills the view exactly.
+    return std::clamp(static_cast<int>(std::floor(viewport / grid->cellSize.y + 0.01f)), 1, rows);
 }
 
 void ParametersView::ViewMode(GridViewMode mode) {
@@ -417,7 +453,7 @@ void ParametersView::FillParameterList(bool fullRedraw) {
     lastHuman_ = 0;
     bool darkenThis = false;
     bool darkenNext = false;
-    const int rows = RowsInView(viewMode_);
+    const int rows = RowsShown();
     for (int i = 0; i < allParameters->Count(); ++i) {
         const std::shared_ptr<ZorParameter> entry = allParameters->Parameter(i);
         GameObject* row = fullRedraw ? MakeRow(*entry, darkenThis, darkenNext) : RowOf(entry->id);
@@ -554,7 +590,7 @@ platform::Task ParametersView::WaitForInput() const { return WaitForInput(backPr
 
 platform::Task ParametersView::GoToPosition() {
     co_await platform::Seconds{TRANSPARENT_WAIT_SECONDS};
-    const int rows = RowsInView(viewMode_);
+    const int rows = RowsShown();
     if (firstHuman_ == 0 || !(rows < firstHuman_ || rows < lastHuman_)) co_return;
     const int target = lastHuman_ != 0 ? lastHuman_ : firstHuman_;
     const auto* grid = gridLayoutGroup.Get();
@@ -566,13 +602,39 @@ platform::Task ParametersView::GoToPosition() {
 
 // ---- The view's overrides --------------------------------------------------------------------------------
 
-void ParametersView::ResetView() { ZorView::ResetView(); }
+void ParametersView::ResetView() {
+    ZorView::ResetView();
+    // The restyle gave every text its styled size again.
+    fittedCell_ = {-1.0f, -1.0f};
+}
 
 void ParametersView::ForceRearrangeElements() { forceRearrange = 2; }
 
 void ParametersView::Update() {
     if (platform::Input::primaryPointerDown) secondsTimer = secondsToClose;
     ZorView::Update();
+    const platform::GridLayoutGroup* grid = gridLayoutGroup.Get();
+    if (listFilled && grid &&
+        (grid->cellSize != fittedCell_ || platform::Canvas::MappingOf(gameObject()).scale != fittedScale_))
+        FitRowsToCells();
+}
+
+void ParametersView::FitRowsToCells() {
+    const platform::GridLayoutGroup* grid = gridLayoutGroup.Get();
+    if (!grid) return;
+    fittedCell_ = grid->cellSize;
+    fittedScale_ = platform::Canvas::MappingOf(gameObject()).scale;
+    std::map<std::string, std::vector<platform::Text*>> kinds;
+    for (const auto& [id, rowRef] : listOfParameters) {
+        GameObject* row = rowRef.Get();
+        if (!row) continue;
+        FitBoxToRow(row, grid->cellSize);
+        for (ZorLabel* label : ZorComponent::CollectInTree<ZorLabel>(row, false))
+            if (auto* text = label->gameObject()->GetComponent<platform::Text>())
+                kinds[label->labelStyle + ":" + label->gameObject()->parent()->name + "/" + label->gameObject()->name]
+                    .push_back(text);
+    }
+    for (const auto& [kind, texts] : kinds) SharedTextSize::Apply(texts);
 }
 
 void ParametersView::ApplyLayouts() {
@@ -585,6 +647,7 @@ void ParametersView::ApplyLayouts() {
         if (auto* rect = row->GetComponent<RectTransform>(); rect && grid) rect->sizeDelta = grid->cellSize;
         ZorView::ApplyLayouts(row, false);
     }
+    if (listFilled) FitRowsToCells();
 }
 
 void ParametersView::ReadTemplate(const nlohmann::json& fields, platform::TemplateContext& ctx) {

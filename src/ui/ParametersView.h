@@ -55,9 +55,12 @@ public:
     using GridViewMode = zorbalo::GridViewMode;
     using SaveAction = std::function<void(ListOfParameters&)>;
 
-    // The rows that fill the grid's height, by GridViewMode (Enlarged, Normal, Reduced, Compact).
+    // The rows that fill the grid's height, by GridViewMode (Enlarged, Normal, Reduced, Compact), where the rows
+    // keep their minimum height (the grid's cell group has it): a short grid shows fewer and scrolls.
     static constexpr std::array<int, 4> rowsInView{10, 16, 18, 20};
     static int RowsInView(GridViewMode mode);
+    // The whole rows the grid shows now: those of the mode, or fewer where the rows keep their minimum height.
+    int RowsShown() const;
 
     // The texts of the coach ranking that name a human coach begin with this.
     static constexpr std::string_view HUMAN_COACH_MARK = "<color=yellow>";
@@ -164,6 +167,11 @@ private:
     platform::Task TimeToClose();
     // Scrolls the grid so that the human coaches found by the fill are in view.
     platform::Task GoToPosition();
+    // What follows the rows' size: the boxes of the yes/no and radio rows (from the row's height) and one text
+    // size for each kind of row text (its label style and its place in the row), so that one long label does not
+    // leave its row in smaller print than the others. Run after a layout pass and when the cells or the canvas
+    // scale change.
+    void FitRowsToCells();
 
     GridViewMode viewMode_ = GridViewMode::Normal;
     // The coach ranking's markers: the row of the first human coach (0 when none, or when he is on row 0) and
@@ -171,6 +179,8 @@ private:
     int firstHuman_ = 0;
     int lastHuman_ = 0;
     platform::TaskRef timeToClose_;
+    platform::Vec2 fittedCell_{-1.0f, -1.0f};
+    float fittedScale_ = -1.0f;
 };
 
 } // namespace zorbalo

@@ -25,8 +25,10 @@ void ResizeCellGroup::Update() {
     platform::RectTransform* rt = parentRectTransform.Get();
     if (!grid || !rt) return;
     const platform::UiRect r = platform::RectTransform::RectOf(rt->gameObject());
-    const float height = autoResizeHeight ? r.height / static_cast<float>(std::max(1, maxElementsInView))
-                                          : grid->cellSize.y;
+    const float height =
+        autoResizeHeight
+            ? std::max(r.height / static_cast<float>(std::max(1, maxElementsInView)), std::max(0.0f, minCellHeight))
+            : grid->cellSize.y;
     grid->cellSize = {r.width, height};
     if (grid->cellSize == lastSize) return;
     if (onChange)
@@ -41,6 +43,7 @@ void ResizeCellGroup::ReadTemplate(const nlohmann::json& fields, platform::Templ
     f.Get("autoResizeHeight", autoResizeHeight);
     f.Get("useParentRectForResize", useParentRectForResize);
     f.Get("maxElementsInView", maxElementsInView);
+    f.Get("minCellHeight", minCellHeight);
     f.Get("onChange", onChangeHandler);
 }
 

@@ -1,6 +1,7 @@
-// Sizes the cells of a list's grid to its rectangle (full width, a fixed number of rows per height) and tells
-// the screen when the size changed: list screens fill themselves on that notice, once the list has its real
-// size.
+// Sizes the cells of a list's grid to its rectangle (full width, a fixed number of rows per height, but never
+// lower than a minimum row height) and tells the screen when the size changed: list screens fill themselves on
+// that notice, once the list has its real size. A short list (a landscape window) thus shows fewer rows and
+// scrolls rather than squeezing its rows until their texts and boxes cannot be read.
 #pragma once
 
 #include <functional>
@@ -28,6 +29,9 @@ public:
     bool autoResizeHeight = true;
     bool useParentRectForResize = true;
     int maxElementsInView = 16;
+    // The lowest a row may be, in canvas units (0: no minimum); the last row in view may then be cut, as lists
+    // on a desktop show that they go on.
+    float minCellHeight = 0.0f;
     // Raised when the cell size changed: code's action, else the handler of that name above the object.
     std::function<void()> onChange;
     std::string onChangeHandler;
@@ -38,7 +42,8 @@ public:
     void OnTemplateBuilt() override;
     void Update() override;
 
-    // Fields: "autoResizeHeight", "useParentRectForResize", "maxElementsInView", "onChange" (a handler name).
+    // Fields: "autoResizeHeight", "useParentRectForResize", "maxElementsInView", "minCellHeight",
+    // "onChange" (a handler name).
     void ReadTemplate(const nlohmann::json& fields, platform::TemplateContext& ctx);
 
 private:

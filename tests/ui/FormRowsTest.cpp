@@ -1,7 +1,15 @@
-// The rows of the forms at every window shape: pictures of the start menu, the options editor and the language
-// picker in English and in Spanish at the three window sizes, left for looking at.
+// The rows of the forms at every window shape: the options editor's texts keep the order section title >
+// sub-section title > row label and one size per kind of row text, its rows keep their minimum height (a short
+// window scrolls rather than squeezing them) and its boxes grow with the row beside their labels, in portrait
+// and in landscape, in English and in Spanish. Pictures of the start menu, the options editor and the language
+// picker in both languages at the three window sizes are left for looking at.
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -12,14 +20,41 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TextLayout.h"
 #include "ui/ParametersView.h"
+#include "ui/ResizeCellGroup.h"
 #include "ui/ScreenFixture.h"
+#include "ui/SharedTextSize.h"
+#include "ui/ZorLabel.h"
 
 namespace zorbalo::testing {
 namespace {
 
 using platform::GameObject;
 using platform::Prefs;
+using platform::RectTransform;
+
+struct WindowSize {
+    int width;
+    int height;
+};
+constexpr WindowSize kSizes[] = {{540, 960}, {960, 540}, {1280, 800}};
+
+std::string SizeName(WindowSize size) { return std::to_string(size.width) + "x" + std::to_string(size.height); }
+
+// The pixel rectangle of an element as it shows (left, top, width, height).
+struct PixelRect {
+    float left, top, width, height;
+};
+PixelRect PixelsOf(const GameObject* object) {
+    PixelRect p{};
+    platform::Canvas::MappingOf(object).ToPixels(RectTransform::RectOf(object), p.left, p.top, p.width, p.height);
+    return p;
+}
 
 class FormRowsTest : public ScreenTest {
 protected:
@@ -44,6 +79,34 @@ protected:
     void UseLanguage(const std::string& code) {
         LanguageController::activeLanguage = code;
         language->Fill_Translation();
+    }
+
+    // The options editor opened at a window size.
+    ParametersView* OpenOptions(WindowSize size) {
+        harness->SetScreenSize(size.width, size.height);
+        controller->ShowOptionsView({});
+        harness->RunFrames(SHOW_FRAMES);
+        return UiHarness::FindComponent<ParametersView>("_Canvas/ParametersView");
+    }
+
+    // The pixel sizes the form's row texts are drawn at, by kind: label style, then the text's place in its row
+    // ("Row:ParameterCheckbox/Desc", "RowTitle:SectionTitle/Name").
+    static std::map<std::string, std::set<int>> DrawnSizes(const ParametersView& form) {
+        std::map<std::string, std::set<int>> sizes;
+        for (const auto& [id, rowRef] : form.listOfParameters) {
+            for (ZorLabel* label : ZorComponent::CollectInTree<ZorLabel>(rowRef.Get(), false)) {
+                const auto* text = label->gameObject()->GetComponent<platform::Text>();
+                if (!text || text->text.empty()) continue;
+                const platform::UiRect r = RectTransform::RectOf(text->gameObject());
+                const float scale = platform::Canvas::MappingOf(text->gameObject()).scale;
+                const std::string place = label->gameObject()->parent() == rowRef.Get()
+                                              ? std::string("Name")
+                                              : label->gameObject()->parent()->name + "/" + label->gameObject()->name;
+                sizes[label->labelStyle + ":" + place].insert(
+                    platform::TextLayout::ResolvedFontSize(*text, r.width, r.height, scale));
+            }
+        }
+        return sizes;
     }
 
     std::filesystem::path dataFolder;
@@ -72,6 +135,100 @@ TEST_F(FormRowsTest, PicturesOfTheStartMenuTheOptionsEditorAndTheLanguagePicker)
         ASSERT_TRUE(harness->Press("_Canvas/ParametersView/BackButton"));
         harness->RunFrames(SHOW_FRAMES);
     }
+}
+
+TEST_F(FormRowsTest, TheRowTextsKeepTheirOrderOfSizesWithOneSizePerKindInPortraitAndLandscape) {
+    for (const std::string code : {"EN", "ES"}) {
+        UseLanguage(code);
+        for (const WindowSize size : kSizes) {
+            SCOPED_TRACE(code + " at " + SizeName(size));
+            ParametersView* form = OpenOptions(size);
+            ASSERT_NE(form, nullptr);
+            const auto sizes = DrawnSizes(*form);
+            for (const auto& [kind, drawn] : sizes)
+                EXPECT_EQ(drawn.size(), 1u) << kind << " is drawn at " << drawn.size() << " sizes, from "
+                                            << *drawn.begin() << " to " << *drawn.rbegin() << " pixels";
+            ASSERT_TRUE(sizes.contains("RowTitle:Name"));
+            ASSERT_TRUE(sizes.contains("RowSubTitle:Name"));
+            const int title = *sizes.at("RowTitle:Name").begin();
+            const int subTitle = *sizes.at("RowSubTitle:Name").rbegin();
+            EXPECT_GT(title, subTitle);
+            int largestLabel = 0;
+            for (const auto& [kind, drawn] : sizes)
+                if (kind.starts_with("Row:")) largestLabel = std::max(largestLabel, *drawn.rbegin());
+            EXPECT_GT(subTitle, largestLabel);
+            // Readable, not merely ordered.
+            EXPECT_GE(*sizes.at("Row:ParameterCheckbox/Desc").begin(), 16);
+            form->Close();
+            harness->RunFrames(SHOW_FRAMES);
+        }
+    }
+}
+
+TEST_F(FormRowsTest, ALandscapeWindowScrollsTheRowsRatherThanSqueezingThem) {
+    for (const WindowSize size : kSizes) {
+        SCOPED_TRACE(SizeName(size));
+        ParametersView* form = OpenOptions(size);
+        ASSERT_NE(form, nullptr);
+        const GameObject* row = form->listOfParameters.front().second.Get();
+        const float scale = platform::Canvas::MappingOf(row).scale;
+        const float rowPixels = PixelsOf(row).height;
+        EXPECT_GE(rowPixels + 0.5f, form->resizeCellGroup->minCellHeight * scale);
+        EXPECT_GE(rowPixels, 34.0f);
+        const float viewport = RectTransform::RectOf(form->parameterGroupParent->parent()).height;
+        const bool landscape = size.width > size.height;
+        // A portrait grid still shows its mode's rows; a landscape one fewer, at their minimum height.
+        EXPECT_EQ(form->RowsShown() < ParametersView::RowsInView(GridViewMode::Normal), landscape);
+        if (landscape) EXPECT_NEAR(form->gridLayoutGroup->cellSize.y, form->resizeCellGroup->minCellHeight, 0.01f);
+        EXPECT_EQ(form->RowsShown(), static_cast<int>(std::floor(viewport / form->gridLayoutGroup->cellSize.y + 0.01f)));
+        // The rows go on below the grid: the content is taller than its view.
+        EXPECT_GT(RectTransform::RectOf(form->parameterGroupParent.Get()).height, viewport);
+        form->Close();
+        harness->RunFrames(SHOW_FRAMES);
+    }
+}
+
+TEST_F(FormRowsTest, ABoxGrowsWithItsRowAndSitsBesideItsLabel) {
+    for (const WindowSize size : kSizes) {
+        SCOPED_TRACE(SizeName(size));
+        ParametersView* form = OpenOptions(size);
+        ASSERT_NE(form, nullptr);
+        int boxes = 0;
+        for (const char* id : {"simulationModeOff", "autoSave", "playWorldRanking"}) {
+            const std::string control = std::string("_Canvas/ParametersView/GridPanel/Viewport/Content/") + id +
+                                        "/ParameterCheckbox";
+            const GameObject* row = UiHarness::Find(control)->parent();
+            const GameObject* box = UiHarness::Find(control + "/Box");
+            if (!box->activeSelf()) box = UiHarness::Find(control + "/Radio");
+            const PixelRect r = PixelsOf(row);
+            const PixelRect b = PixelsOf(box);
+            const PixelRect d = PixelsOf(UiHarness::Find(control + "/Desc"));
+            EXPECT_NEAR(b.height / r.height, 0.72f, 0.02f) << id;
+            EXPECT_NEAR(b.width, b.height, 0.5f) << id;
+            // At the row's left, and the label right after it: the gap is less than the box itself.
+            EXPECT_LT(b.left - r.left, b.width) << id;
+            EXPECT_GT(d.left, b.left + b.width) << id;
+            EXPECT_LT(d.left - (b.left + b.width), b.width) << id;
+            ++boxes;
+        }
+        EXPECT_EQ(boxes, 3);
+        form->Close();
+        harness->RunFrames(SHOW_FRAMES);
+    }
+}
+
+TEST(SharedTextSizeTest, TheUnitsForAPixelSizeAreTheLargestTheRendererDrawsNoLarger) {
+    struct Case {
+        int pixels;
+        float scale;
+        int limit;
+        int units;
+    };
+    // 18 units at 1.2 are drawn at 22 pixels (21.6 rounded), 19 at 23; 16 at 19, 17 at 20.
+    for (const Case c : {Case{22, 1.2f, 30, 18}, Case{19, 1.2f, 30, 16}, Case{40, 1.0f, 18, 18},
+                         Case{5, 2.0f, 10, 2}, Case{32, 1.78f, 40, 18}, Case{1, 3.0f, 10, 1}})
+        EXPECT_EQ(SharedTextSize::UnitsForPixels(c.pixels, c.scale, c.limit), c.units)
+            << c.pixels << " pixels at " << c.scale;
 }
 
 } // namespace
