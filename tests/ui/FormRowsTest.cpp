@@ -1,7 +1,8 @@
 // The rows of the forms at every window shape: the options editor's texts keep the order section title >
 // sub-section title > row label and one size per kind of row text, its rows keep their minimum height (a short
 // window scrolls rather than squeezing them) and its boxes grow with the row beside their labels, in portrait
-// and in landscape, in English and in Spanish. Pictures of the start menu, the options editor and the language
+// and in landscape, in English and in Spanish; a list longer than its view shows a scroll bar that moves it, a
+// list that fits shows none. Pictures of the start menu, the options editor and the language
 // picker in both languages at the three window sizes are left for looking at.
 #include <algorithm>
 #include <cmath>
@@ -23,6 +24,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextLayout.h"
 #include "ui/ParametersView.h"
@@ -215,6 +218,37 @@ TEST_F(FormRowsTest, ABoxGrowsWithItsRowAndSitsBesideItsLabel) {
         form->Close();
         harness->RunFrames(SHOW_FRAMES);
     }
+}
+
+TEST_F(FormRowsTest, ALongListShowsAScrollBarThatMovesItAndAShortListShowsNone) {
+    const std::string grid = "_Canvas/ParametersView/GridPanel";
+    ParametersView* form = OpenOptions({960, 540});
+    ASSERT_NE(form, nullptr);
+    auto* bar = UiHarness::FindComponent<platform::Scrollbar>(grid + "/Scrollbar");
+    auto* scroll = UiHarness::FindComponent<platform::ScrollRect>(grid);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_TRUE(bar->gameObject()->activeInHierarchy());
+    const float viewport = RectTransform::RectOf(form->parameterGroupParent->parent()).height;
+    const float content = RectTransform::RectOf(form->parameterGroupParent.Get()).height;
+    EXPECT_NEAR(bar->size, viewport / content, 0.01f);
+    EXPECT_FLOAT_EQ(bar->value(), 1.0f);
+    // The handle dragged to the bottom of its track brings the last rows into view.
+    const GameObject* handle = bar->handleRect->gameObject();
+    const platform::PointerPosition from = UiHarness::CenterOf(handle);
+    const PixelRect track = PixelsOf(bar->gameObject());
+    harness->DragBetween(from, {from.x, track.top + track.height + 40.0f});
+    harness->RunFrames(2);
+    EXPECT_LT(scroll->verticalNormalizedPosition(), 0.01f);
+    EXPECT_LT(bar->value(), 0.01f);
+    form->Close();
+    harness->RunFrames(SHOW_FRAMES);
+
+    controller->SelectLanguage("", [](const std::string&) {}, {"EN", "ES"});
+    harness->RunFrames(SHOW_FRAMES);
+    const GameObject* shortBar = UiHarness::Find(grid + "/Scrollbar");
+    ASSERT_NE(shortBar, nullptr);
+    EXPECT_FALSE(shortBar->activeInHierarchy());
 }
 
 TEST(SharedTextSizeTest, TheUnitsForAPixelSizeAreTheLargestTheRendererDrawsNoLarger) {

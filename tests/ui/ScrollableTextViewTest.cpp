@@ -1,11 +1,12 @@
-// The scrollable text screen: both keys translated by the controller, a text longer than the screen scrolls,
-// and the back button closes it.
+// The scrollable text screen: both keys translated by the controller, a text longer than the screen scrolls
+// (and its scroll bar shows where it is), and the back button closes it.
 #include "ui/ScrollableTextView.h"
 
 #include <string>
 
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Slider.h"
 #include "ui/ScreenFixture.h"
 
 namespace zorbalo::testing {
@@ -35,6 +36,11 @@ TEST_F(ScrollableTextViewTest, ALongTextScrollsAndTheBackButtonCloses) {
     harness->DragBetween(viewport, {viewport.x, viewport.y - 300});
     harness->RunFrames(30);
     EXPECT_LT(scroll->verticalNormalizedPosition(), 0.99f);
+    auto* bar = UiHarness::FindComponent<platform::Scrollbar>(root + "ScrollView/Scrollbar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->gameObject()->activeInHierarchy());
+    EXPECT_NEAR(bar->value(), scroll->verticalNormalizedPosition(), 0.001f);
+    EXPECT_NEAR(bar->size, viewportHeight / contentHeight, 0.01f);
     SaveAtThreeSizes("ScrollableText_Scrolled");
 
     ASSERT_TRUE(harness->Press(root + "CloseButton"));

@@ -103,13 +103,19 @@ void ScrollRect::SyncScrollbars() {
     const UiRect view = RectTransform::RectOf(ViewportObject());
     const UiRect box = RectTransform::RectOf(c->gameObject());
     const Vec2 n = normalizedPosition();
+    // A hair of rounding must not show a bar for a content that fits.
+    constexpr float kFits = 0.5f;
     if (Scrollbar* bar = verticalScrollbar.Get()) {
         bar->SetSize(box.height > 0 ? std::min(1.0f, view.height / box.height) : 1.0f);
         bar->SetValue(n.y, false);
+        if (verticalScrollbarVisibility == ScrollbarVisibility::AutoHide)
+            bar->gameObject()->SetActive(box.height > view.height + kFits);
     }
     if (Scrollbar* bar = horizontalScrollbar.Get()) {
         bar->SetSize(box.width > 0 ? std::min(1.0f, view.width / box.width) : 1.0f);
         bar->SetValue(n.x, false);
+        if (horizontalScrollbarVisibility == ScrollbarVisibility::AutoHide)
+            bar->gameObject()->SetActive(box.width > view.width + kFits);
     }
 }
 
@@ -177,6 +183,10 @@ void ScrollRect::ReadTemplate(const nlohmann::json& json, TemplateContext& ctx) 
     f.Get("scrollSensitivity", scrollSensitivity);
     f.Ref("horizontalScrollbar", horizontalScrollbar);
     f.Ref("verticalScrollbar", verticalScrollbar);
+    const std::initializer_list<std::pair<std::string_view, ScrollbarVisibility>> visibilities{
+        {"Permanent", ScrollbarVisibility::Permanent}, {"AutoHide", ScrollbarVisibility::AutoHide}};
+    f.GetEnum("horizontalScrollbarVisibility", horizontalScrollbarVisibility, visibilities);
+    f.GetEnum("verticalScrollbarVisibility", verticalScrollbarVisibility, visibilities);
     f.Get("onValueChanged", handlerName);
     ctx.AfterBuild([this] { ConnectScrollbars(); });
 }

@@ -19,6 +19,9 @@ class Scrollbar;
 class TemplateContext;
 
 enum class ScrollMovement { Clamped, Unrestricted };
+// Permanent: a scrollbar always shows. AutoHide: it shows only while the content is larger than the viewport
+// in its direction, so a list that fits gives no sign of scrolling and one that does not always does.
+enum class ScrollbarVisibility { Permanent, AutoHide };
 
 class ScrollRect : public PointerHandler {
 public:
@@ -35,6 +38,8 @@ public:
     float scrollSensitivity = 30.0f;
     ComponentRef<Scrollbar> horizontalScrollbar;
     ComponentRef<Scrollbar> verticalScrollbar;
+    ScrollbarVisibility horizontalScrollbarVisibility = ScrollbarVisibility::Permanent;
+    ScrollbarVisibility verticalScrollbarVisibility = ScrollbarVisibility::Permanent;
     std::function<void(Vec2)> onValueChanged; // set by code, runs instead of the named handler
     std::string handlerName;                  // "onValueChanged": gets the vertical position (float)
 
