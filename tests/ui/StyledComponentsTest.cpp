@@ -285,6 +285,12 @@ TEST_F(StyledComponentsTest, ListCellsFollowTheirRectangleAndReportChanges) {
     ui.RunFrames(3);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(content->GetComponent<platform::GridLayoutGroup>()->cellSize, (platform::Vec2{600, 60}));
+
+    // Rows lower than their minimum would be: the rows keep it and the list scrolls.
+    cells->minCellHeight = 80;
+    ui.RunFrames(2);
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(content->GetComponent<platform::GridLayoutGroup>()->cellSize, (platform::Vec2{600, 80}));
 }
 
 TEST_F(StyledComponentsTest, DragThresholdInPercentOfTheScreenWidth) {
