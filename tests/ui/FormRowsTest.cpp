@@ -182,7 +182,9 @@ TEST_F(FormRowsTest, ALandscapeWindowScrollsTheRowsRatherThanSqueezingThem) {
         const bool landscape = size.width > size.height;
         // A portrait grid still shows its mode's rows; a landscape one fewer, at their minimum height.
         EXPECT_EQ(form->RowsShown() < ParametersView::RowsInView(GridViewMode::Normal), landscape);
-        if (landscape) EXPECT_NEAR(form->gridLayoutGroup->cellSize.y, form->resizeCellGroup->minCellHeight, 0.01f);
+        if (landscape) {
+            EXPECT_NEAR(form->gridLayoutGroup->cellSize.y, form->resizeCellGroup->minCellHeight, 0.01f);
+        }
         EXPECT_EQ(form->RowsShown(), static_cast<int>(std::floor(viewport / form->gridLayoutGroup->cellSize.y + 0.01f)));
         // The rows go on below the grid: the content is taller than its view.
         EXPECT_GT(RectTransform::RectOf(form->parameterGroupParent.Get()).height, viewport);
@@ -233,6 +235,10 @@ TEST_F(FormRowsTest, ALongListShowsAScrollBarThatMovesItAndAShortListShowsNone) 
     const float content = RectTransform::RectOf(form->parameterGroupParent.Get()).height;
     EXPECT_NEAR(bar->size, viewport / content, 0.01f);
     EXPECT_FLOAT_EQ(bar->value(), 1.0f);
+    // The rows give the bar its room.
+    const platform::UiRect panel = RectTransform::RectOf(UiHarness::Find(grid));
+    EXPECT_LE(RectTransform::RectOf(form->parameterGroupParent->parent()).xMax(),
+              RectTransform::RectOf(bar->gameObject()).xMin() + 0.5f);
     // The handle dragged to the bottom of its track brings the last rows into view.
     const GameObject* handle = bar->handleRect->gameObject();
     const platform::PointerPosition from = UiHarness::CenterOf(handle);
@@ -249,6 +255,9 @@ TEST_F(FormRowsTest, ALongListShowsAScrollBarThatMovesItAndAShortListShowsNone) 
     const GameObject* shortBar = UiHarness::Find(grid + "/Scrollbar");
     ASSERT_NE(shortBar, nullptr);
     EXPECT_FALSE(shortBar->activeInHierarchy());
+    // Without a bar the rows take its room back: they end as far from the panel's right edge as from its left.
+    const platform::UiRect rows = RectTransform::RectOf(UiHarness::Find(grid + "/Viewport"));
+    EXPECT_NEAR(panel.xMax() - rows.xMax(), rows.xMin() - panel.xMin(), 0.5f);
 }
 
 TEST(SharedTextSizeTest, TheUnitsForAPixelSizeAreTheLargestTheRendererDrawsNoLarger) {

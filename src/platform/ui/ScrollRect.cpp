@@ -102,21 +102,43 @@ void ScrollRect::SyncScrollbars() {
     if (!c) return;
     const UiRect view = RectTransform::RectOf(ViewportObject());
     const UiRect box = RectTransform::RectOf(c->gameObject());
-    const Vec2 n = normalizedPosition();
     // A hair of rounding must not show a bar for a content that fits.
     constexpr float kFits = 0.5f;
+    // A viewport that gave a bar its room (or took it back) first has its new size.
+    const bool verticalRoom =
+        ShowBar(verticalScrollbar.Get(), verticalScrollbarVisibility, box.height > view.height + kFits, true);
+    const bool horizontalRoom =
+        ShowBar(horizontalScrollbar.Get(), horizontalScrollbarVisibility, box.width > view.width + kFits, false);
+    if (verticalRoom || horizontalRoom) {
+        Clamp();
+        return SyncScrollbars();
+    }
+    const Vec2 n = normalizedPosition();
     if (Scrollbar* bar = verticalScrollbar.Get()) {
         bar->SetSize(box.height > 0 ? std::min(1.0f, view.height / box.height) : 1.0f);
         bar->SetValue(n.y, false);
-        if (verticalScrollbarVisibility == ScrollbarVisibility::AutoHide)
-            bar->gameObject()->SetActive(box.height > view.height + kFits);
     }
     if (Scrollbar* bar = horizontalScrollbar.Get()) {
         bar->SetSize(box.width > 0 ? std::min(1.0f, view.width / box.width) : 1.0f);
         bar->SetValue(n.x, false);
-        if (horizontalScrollbarVisibility == ScrollbarVisibility::AutoHide)
-            bar->gameObject()->SetActive(box.width > view.width + kFits);
     }
+}
+
+bool ScrollRect::ShowBar(Scrollbar* bar, ScrollbarVisibility visibility, bool needed, bool vertical) {
+    if (!bar || visibility == ScrollbarVisibility::Permanent) return false;
+    bar->gameObject()->SetActive(needed);
+    if (visibility != ScrollbarVisibility::AutoHideAndExpandViewport) return false;
+    RectTransform* view = viewport.Get();
+    if (!view) return false;
+    float& given = vertical ? barRoom_.y : barRoom_.x;
+    const float room = needed ? (vertical ? verticalScrollbarSpacing : horizontalScrollbarSpacing) : 0.0f;
+    if (room == given) return false;
+    if (vertical)
+        view->SetOffsetMax({view->offsetMax().x - (room - given), view->offsetMax().y});
+    else
+        view->SetOffsetMin({view->offsetMin().x, view->offsetMin().y + (room - given)});
+    given = room;
+    return true;
 }
 
 void ScrollRect::Report() {
@@ -184,9 +206,13 @@ void ScrollRect::ReadTemplate(const nlohmann::json& json, TemplateContext& ctx) 
     f.Ref("horizontalScrollbar", horizontalScrollbar);
     f.Ref("verticalScrollbar", verticalScrollbar);
     const std::initializer_list<std::pair<std::string_view, ScrollbarVisibility>> visibilities{
-        {"Permanent", ScrollbarVisibility::Permanent}, {"AutoHide", ScrollbarVisibility::AutoHide}};
+        {"Permanent", ScrollbarVisibility::Permanent},
+        {"AutoHide", ScrollbarVisibility::AutoHide},
+        {"AutoHideAndExpandViewport", ScrollbarVisibility::AutoHideAndExpandViewport}};
     f.GetEnum("horizontalScrollbarVisibility", horizontalScrollbarVisibility, visibilities);
     f.GetEnum("verticalScrollbarVisibility", verticalScrollbarVisibility, visibilities);
+    f.Get("horizontalScrollbarSpacing", horizontalScrollbarSpacing);
+    f.Get("verticalScrollbarSpacing", verticalScrollbarSpacing);
     f.Get("onValueChanged", handlerName);
     ctx.AfterBuild([this] { ConnectScrollbars(); });
 }

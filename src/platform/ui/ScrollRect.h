@@ -21,7 +21,10 @@ class TemplateContext;
 enum class ScrollMovement { Clamped, Unrestricted };
 // Permanent: a scrollbar always shows. AutoHide: it shows only while the content is larger than the viewport
 // in its direction, so a list that fits gives no sign of scrolling and one that does not always does.
-enum class ScrollbarVisibility { Permanent, AutoHide };
+// AutoHideAndExpandViewport: the same, and the viewport gives the bar its room (the bar's spacing, taken from
+// the viewport's right edge for the vertical bar, from its bottom edge for the horizontal one) only while the
+// bar shows.
+enum class ScrollbarVisibility { Permanent, AutoHide, AutoHideAndExpandViewport };
 
 class ScrollRect : public PointerHandler {
 public:
@@ -40,6 +43,9 @@ public:
     ComponentRef<Scrollbar> verticalScrollbar;
     ScrollbarVisibility horizontalScrollbarVisibility = ScrollbarVisibility::Permanent;
     ScrollbarVisibility verticalScrollbarVisibility = ScrollbarVisibility::Permanent;
+    // Canvas units the viewport gives up to a shown bar with AutoHideAndExpandViewport.
+    float horizontalScrollbarSpacing = 0.0f;
+    float verticalScrollbarSpacing = 0.0f;
     std::function<void(Vec2)> onValueChanged; // set by code, runs instead of the named handler
     std::string handlerName;                  // "onValueChanged": gets the vertical position (float)
 
@@ -73,10 +79,14 @@ private:
     void SyncScrollbars();
     void Report();
     void ConnectScrollbars();
+    // Shows or hides a bar by its visibility rule; true when the viewport's size changed for it.
+    bool ShowBar(Scrollbar* bar, ScrollbarVisibility visibility, bool needed, bool vertical);
 
     bool dragging_ = false;
     Vec2 velocity_{};
     Vec2 lastReported_{-1, -1};
+    // The room given to the shown bars now, (horizontal bar, vertical bar).
+    Vec2 barRoom_{};
 };
 
 } // namespace zorbalo::platform
