@@ -16,6 +16,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/services/EnvOverride.h"
 #include "support/ChildProcess.h"
+#include "support/VirtualDisplay.h"
 #include "support/WindowManagerHints.h"
 
 using namespace zorbalo::platform;
@@ -181,17 +182,10 @@ public:
 
 // On a virtual 1280 x 800 display of its own; skipped where no virtual X server is installed.
 TEST(GameHost, WindowOnALaptopDisplayFitsAndKeepsItsMinimumSize) {
-    const std::optional<fs::path> xvfb = zorbalo::testing::ChildProcess::FindProgram("Xvfb");
-    if (!xvfb) GTEST_SKIP() << "Xvfb is not installed, so there is no display to open a window on";
-    // The server picks a free display number and writes it on its standard output.
-    zorbalo::testing::ChildProcess server(
-        {xvfb->string(), "-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"}, {});
-    const std::optional<std::string> display = server.ReadLine(std::chrono::seconds(20));
-    ASSERT_TRUE(display) << "Xvfb did not start";
-
+    zorbalo::testing::VirtualDisplay display;
+    if (display.Missing()) GTEST_SKIP() << display.MISSING;
+    ASSERT_TRUE(display.Started()) << "Xvfb did not start";
     zorbalo::platform::testing::EnvOverride env;
-    env.Set("DISPLAY", ":" + *display);
-    env.Set("SDL_VIDEODRIVER", "x11");
 #ifdef __SANITIZE_ADDRESS__
     // Without OpenGL under the window surface, as in a sanitizer run of the game (tests/lsan-suppressions.txt);
     // the other builds keep it, where SDL recreates the window and must not lose its minimum size.
