@@ -66,8 +66,15 @@ std::string ReadAll(int fd, pid_t child) {
     }
 }
 
-SDL_Renderer* CreateSoftware(SDL_Window* window) {
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+// The index of SDL's render driver of that name, -1 when SDL has none (SDL would then take its first).
+int DriverIndex(std::string_view name) {
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 &&
+            SDL_strcasecmp(info.name, std::string(name).c_str()) == 0)
+            return i;
+    }
+    return -1;
 }
 
 std::string NameOf(SDL_Renderer* renderer) {
@@ -129,7 +136,7 @@ RendererChoice::Probe RendererChoice::ProbeAccelerated() {
 
 RendererChoice RendererChoice::Decide() {
     if (const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER); asked && *asked)
-        return {Kind::AskedFor, fmt::format("SDL_RENDER_DRIVER asks for \"{}\"", asked)};
+        return {Kind::AskedFor, fmt::format("SDL_RENDER_DRIVER asks for \"{}\"", asked), asked};
     const Probe probe = ProbeAccelerated();
     if (probe.renderer.empty())
         return {Kind::Software, fmt::format("SDL has no accelerated renderer here ({})", probe.error)};
@@ -137,13 +144,21 @@ RendererChoice RendererChoice::Decide() {
         return {Kind::Software,
                 fmt::format("SDL's accelerated renderer here, {} on \"{}\", draws in software",
                             probe.renderer, probe.glRenderer)};
-    return {Kind::Accelerated, probe.glRenderer.empty() ? "it is accelerated"
-                                                        : fmt::format("it runs on \"{}\"", probe.glRenderer)};
+    return {Kind::Accelerated,
+            probe.glRenderer.empty()
+                ? fmt::format("{} is accelerated here", probe.renderer)
+                : fmt::format("{} is accelerated here, on \"{}\"", probe.renderer, probe.glRenderer)};
 }
 
 SDL_Renderer* RendererChoice::CreateRenderer(SDL_Window* window) const {
     SDL_Renderer* renderer = nullptr;
-    if (kind_ == Kind::AskedFor) renderer = SDL_CreateRenderer(window, -1, 0);
+    if (kind_ == Kind::AskedFor) {
+        const int index = DriverIndex(driver_);
+        if (index >= 0)
+            renderer = SDL_CreateRenderer(window, index, 0);
+        else
+            SDL_SetError("SDL has no renderer of that name");
+    }
     if (kind_ == Kind::Accelerated) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (renderer) {
         Log::Infof("The window draws with SDL's {} renderer: {}", NameOf(renderer), reason_);
@@ -151,12 +166,12 @@ SDL_Renderer* RendererChoice::CreateRenderer(SDL_Window* window) const {
     }
     if (kind_ != Kind::Software) {
         Log::Warningf(
-            "The window draws with SDL's software renderer: the one chosen ({}) could not be made: {}",
+            "The window draws with SDL's software renderer: {}, but that renderer could not be made: {}",
             reason_, SDL_GetError());
     } else {
         Log::Infof("The window draws with SDL's software renderer: {}", reason_);
     }
-    return CreateSoftware(window);
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
 } // namespace zorbalo::platform

@@ -41,10 +41,12 @@ public:
 
 private:
     enum class Kind { AskedFor, Accelerated, Software };
-    RendererChoice(Kind kind, std::string reason) : kind_(kind), reason_(std::move(reason)) {}
+    RendererChoice(Kind kind, std::string reason, std::string driver = {})
+        : kind_(kind), reason_(std::move(reason)), driver_(std::move(driver)) {}
 
     Kind kind_;
     std::string reason_;
+    std::string driver_; // the one SDL_RENDER_DRIVER names
 };
 
 } // namespace zorbalo::platform

@@ -104,9 +104,16 @@ TEST(RendererChoice, SdlRenderDriverDecidesInstead) {
     if (display.Missing()) GTEST_SKIP() << display.MISSING;
     ASSERT_TRUE(display.Started()) << "Xvfb did not start";
     const RendererChoice::Probe probe = RendererChoice::ProbeAccelerated();
-    if (probe.renderer.empty()) GTEST_SKIP() << "no accelerated renderer on this display: " << probe.error;
 
     zorbalo::platform::testing::EnvOverride env;
+    env.Set("SDL_RENDER_DRIVER", "no-such-renderer");
+    const ChosenRenderer unknown = MakeWindowRenderer();
+    EXPECT_EQ(unknown.name, "software") << "not SDL's first renderer";
+    EXPECT_TRUE(std::any_of(unknown.lines.begin(), unknown.lines.end(), [](const std::string& line) {
+        return line.find("no-such-renderer") != std::string::npos;
+    })) << "the log names the renderer asked for";
+
+    if (probe.renderer.empty()) GTEST_SKIP() << "no accelerated renderer on this display: " << probe.error;
     env.Set("SDL_RENDER_DRIVER", probe.renderer);
     EXPECT_EQ(MakeWindowRenderer().name, probe.renderer);
 }
