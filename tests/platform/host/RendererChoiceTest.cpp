@@ -12,6 +12,7 @@
 
 #include "platform/services/EnvOverride.h"
 #include "platform/storage/TempFolder.h"
+#include "support/SanitizerBuild.h"
 #include "support/VirtualDisplay.h"
 
 using namespace zorbalo::platform;
@@ -114,6 +115,7 @@ TEST(RendererChoice, SdlRenderDriverDecidesInstead) {
     })) << "the log names the renderer asked for";
 
     if (probe.renderer.empty()) GTEST_SKIP() << "no accelerated renderer on this display: " << probe.error;
+    if (zorbalo::testing::GL_FAILS_THE_LEAK_CHECK) GTEST_SKIP() << zorbalo::testing::GL_SKIPPED_HERE;
     env.Set("SDL_RENDER_DRIVER", probe.renderer);
     EXPECT_EQ(MakeWindowRenderer().name, probe.renderer);
 }

@@ -14,6 +14,7 @@
 #include "platform/resources/PixelImage.h"
 #include "platform/resources/Sprite.h"
 #include "platform/resources/TextureUpload.h"
+#include "support/SanitizerBuild.h"
 #include "support/VirtualDisplay.h"
 
 using namespace zorbalo::platform;
@@ -64,6 +65,8 @@ protected:
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         window = SDL_CreateWindow("drivers", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN);
         ASSERT_TRUE(window) << SDL_GetError();
+        if (zorbalo::testing::GL_FAILS_THE_LEAK_CHECK && DriverName(GetParam()) != "software")
+            GTEST_SKIP() << DriverName(GetParam()) << ": " << zorbalo::testing::GL_SKIPPED_HERE;
         renderer = SDL_CreateRenderer(window, GetParam(), SDL_RENDERER_TARGETTEXTURE);
         if (!renderer)
             GTEST_SKIP() << DriverName(GetParam()) << " cannot be made " << note << ": " << SDL_GetError();
