@@ -163,6 +163,7 @@ public:
     static inline int minWidth = 0, minHeight = 0, drawnWidth = 0, drawnHeight = 0, shrunkWidth = 0,
                       shrunkHeight = 0;
     static inline std::optional<zorbalo::testing::MinimumSizeHint> hint;
+    static inline std::string renderer;
     void Update() override {
         SDL_Window* window = SDL_RenderGetWindow(Renderer::Attached());
         if (!window || opened.w) return;
@@ -171,6 +172,8 @@ public:
         SDL_GetWindowSize(window, &opened.w, &opened.h);
         SDL_GetWindowMinimumSize(window, &minWidth, &minHeight);
         hint = zorbalo::testing::X11MinimumSizeHint(window);
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(Renderer::Attached(), &info) == 0) renderer = info.name;
         drawnWidth = GameHost::DrawableWidth();
         drawnHeight = GameHost::DrawableHeight();
         SDL_SetWindowSize(window, 200, 100);
@@ -186,6 +189,7 @@ TEST(GameHost, WindowOnALaptopDisplayFitsAndKeepsItsMinimumSize) {
     if (display.Missing()) GTEST_SKIP() << display.MISSING;
     ASSERT_TRUE(display.Started()) << "Xvfb did not start";
     zorbalo::platform::testing::EnvOverride env;
+    env.Set("SDL_RENDER_DRIVER", std::nullopt); // the host's own choice
 #ifdef __SANITIZE_ADDRESS__
     // Without OpenGL under the window surface, as in a sanitizer run of the game (tests/lsan-suppressions.txt);
     // the other builds keep it, where SDL recreates the window and must not lose its minimum size.
@@ -202,6 +206,8 @@ TEST(GameHost, WindowOnALaptopDisplayFitsAndKeepsItsMinimumSize) {
     fs::remove_all(dir);
 
     ASSERT_GT(WindowProbe::opened.w, 0) << "no window was seen";
+    // A virtual display has no graphics card: whatever GL the machine has draws in software there.
+    EXPECT_EQ(WindowProbe::renderer, "software");
     const GameHost::WindowSize expected = GameHost::OpeningWindowSize(WindowProbe::usable.w, WindowProbe::usable.h);
     EXPECT_EQ(WindowProbe::opened.w, expected.width);
     EXPECT_EQ(WindowProbe::opened.h, expected.height);
