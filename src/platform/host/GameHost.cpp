@@ -13,6 +13,7 @@
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/Engine.h"
+#include "platform/host/RendererChoice.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/random/Random.h"
@@ -51,6 +52,9 @@ bool IsDisplayless(const char* driver) {
 
 bool OpenVideo(bool headless) {
     if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // A window's renderer is decided before this process starts SDL's video (see RendererChoice).
+    const std::optional<RendererChoice> choice =
+        headless ? std::nullopt : std::optional<RendererChoice>(RendererChoice::Decide());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Errorf("SDL video could not start: {}", SDL_GetError());
         return false;
@@ -76,14 +80,13 @@ bool OpenVideo(bool headless) {
             Log::Errorf("The window could not be created: {}", SDL_GetError());
             return false;
         }
-        // The software renderer in a window too: the GPU back ends draw some stretched pictures out of shape
-        // (and one swaps red and blue), while the software one draws exactly what the headless pictures show.
-        // Its window surface is shown without OpenGL: through GL it started the system's GL driver and its
-        // threads, at four times the cost, for the same picture (an environment setting still overrides this).
+        // A software renderer's window surface is shown without OpenGL: through GL it started the system's GL
+        // driver and its threads, at four times the cost, for the same picture (an environment setting still
+        // overrides this; the hint means nothing to the other renderers).
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-        // Only now: presenting the window surface through OpenGL (which an environment setting can still ask
-        // for) makes SDL recreate the X11 window, which loses a minimum size set before.
+        renderer = choice->CreateRenderer(window);
+        // Only now: an OpenGL renderer, or the window surface presented through OpenGL (which an environment
+        // setting can still ask for), makes SDL recreate the X11 window, which loses a minimum size set before.
         SDL_SetWindowMinimumSize(window, GameHost::MIN_WINDOW_WIDTH, GameHost::MIN_WINDOW_HEIGHT);
     }
     if (!renderer) {

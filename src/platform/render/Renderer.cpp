@@ -26,6 +26,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/Sprite.h"
+#include "platform/resources/TextureUpload.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -382,9 +383,8 @@ SDL_Texture* ComposedPicture(const std::shared_ptr<Sprite>& sprite, const Image&
                 }
             }
         }
-        texture = SDL_CreateTextureFromSurface(S().renderer, target);
+        texture = TextureUpload::Create(S().renderer, target);
         ++S().texturesMade;
-        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
     if (pixels) SDL_FreeSurface(pixels);
     if (target) SDL_FreeSurface(target);
@@ -427,8 +427,10 @@ void DrawImage(Image& image, const SDL_FRect& dst, float scale, float alpha) {
         SetDrawColor(c);
     }
     if (radial) return DrawRadial(texture, dst, image, c);
-    const float tw = sprite ? static_cast<float>(sprite->width()) : 1;
-    const float th = sprite ? static_cast<float>(sprite->height()) : 1;
+    // A part of the texture is named in its own pixels, fewer than the sprite's where it had to be fitted.
+    int textureW = 1, textureH = 1;
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &textureW, &textureH);
+    const float tw = static_cast<float>(textureW), th = static_cast<float>(textureH);
     if (filled) {
         if (amount <= 0) return;
         SDL_FRect d = dst;
@@ -595,7 +597,7 @@ void Rasterise(TextEntry& entry) {
         BlitOver(p.surface, target, p.x, p.y, p.color, true);
         SDL_FreeSurface(p.surface);
     }
-    entry.texture = SDL_CreateTextureFromSurface(S().renderer, target);
+    entry.texture = TextureUpload::Create(S().renderer, target);
     ++S().texturesMade;
     entry.width = w;
     entry.height = h;
@@ -604,9 +606,7 @@ void Rasterise(TextEntry& entry) {
     SDL_FreeSurface(target);
     if (!entry.texture) {
         Log::Errorf("No texture for a text of \"{}\": {}", key.font, SDL_GetError());
-        return;
     }
-    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
 }
 
 void ForgetText(const Text& text) {

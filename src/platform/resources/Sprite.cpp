@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include "platform/log/Log.h"
+#include "platform/resources/TextureUpload.h"
 
 namespace zorbalo::platform {
 namespace {
@@ -94,13 +95,12 @@ SDL_Texture* Sprite::TextureFor(SDL_Renderer* renderer) {
     if (!renderer) return nullptr;
     for (const auto& [owner, texture] : textures_)
         if (owner == renderer) return texture;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface_);
+    SDL_Texture* texture = TextureUpload::Create(renderer, surface_);
     ++texturesMade;
     if (!texture) {
         Log::Errorf("No texture for the picture {}: {}", name_, SDL_GetError());
         return nullptr;
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     textures_.emplace_back(renderer, texture);
     return texture;
 }

@@ -38,9 +38,10 @@ public:
     SDL_Surface* surface() const { return surface_; }
     PixelImage GetPixels() const;
 
-    // This sprite's texture in `renderer`, made on first use; nullptr when it cannot be made (logged).
     // How many textures of sprites were made since the start.
     static uint64_t TexturesMade();
+    // This sprite's texture in `renderer`, made on first use (TextureUpload: it may be smaller than the sprite
+    // where the renderer's textures cannot be as large); nullptr when it cannot be made (logged).
     SDL_Texture* TextureFor(SDL_Renderer* renderer);
     // Frees every sprite's texture made in `renderer`; the renderer calls it before it goes away.
     static void ReleaseTextures(SDL_Renderer* renderer);

@@ -16,6 +16,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/services/EnvOverride.h"
 #include "support/ChildProcess.h"
+#include "support/VirtualDisplay.h"
 #include "support/WindowManagerHints.h"
 
 using namespace zorbalo::platform;
@@ -162,6 +163,7 @@ public:
     static inline int minWidth = 0, minHeight = 0, drawnWidth = 0, drawnHeight = 0, shrunkWidth = 0,
                       shrunkHeight = 0;
     static inline std::optional<zorbalo::testing::MinimumSizeHint> hint;
+    static inline std::string renderer;
     void Update() override {
         SDL_Window* window = SDL_RenderGetWindow(Renderer::Attached());
         if (!window || opened.w) return;
@@ -170,6 +172,8 @@ public:
         SDL_GetWindowSize(window, &opened.w, &opened.h);
         SDL_GetWindowMinimumSize(window, &minWidth, &minHeight);
         hint = zorbalo::testing::X11MinimumSizeHint(window);
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(Renderer::Attached(), &info) == 0) renderer = info.name;
         drawnWidth = GameHost::DrawableWidth();
         drawnHeight = GameHost::DrawableHeight();
         SDL_SetWindowSize(window, 200, 100);
@@ -181,17 +185,11 @@ public:
 
 // On a virtual 1280 x 800 display of its own; skipped where no virtual X server is installed.
 TEST(GameHost, WindowOnALaptopDisplayFitsAndKeepsItsMinimumSize) {
-    const std::optional<fs::path> xvfb = zorbalo::testing::ChildProcess::FindProgram("Xvfb");
-    if (!xvfb) GTEST_SKIP() << "Xvfb is not installed, so there is no display to open a window on";
-    // The server picks a free display number and writes it on its standard output.
-    zorbalo::testing::ChildProcess server(
-        {xvfb->string(), "-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"}, {});
-    const std::optional<std::string> display = server.ReadLine(std::chrono::seconds(20));
-    ASSERT_TRUE(display) << "Xvfb did not start";
-
+    zorbalo::testing::VirtualDisplay display;
+    if (display.Missing()) GTEST_SKIP() << display.MISSING;
+    ASSERT_TRUE(display.Started()) << "Xvfb did not start";
     zorbalo::platform::testing::EnvOverride env;
-    env.Set("DISPLAY", ":" + *display);
-    env.Set("SDL_VIDEODRIVER", "x11");
+    env.Set("SDL_RENDER_DRIVER", std::nullopt); // the host's own choice
 #ifdef __SANITIZE_ADDRESS__
     // Without OpenGL under the window surface, as in a sanitizer run of the game (tests/lsan-suppressions.txt);
     // the other builds keep it, where SDL recreates the window and must not lose its minimum size.
@@ -208,6 +206,8 @@ TEST(GameHost, WindowOnALaptopDisplayFitsAndKeepsItsMinimumSize) {
     fs::remove_all(dir);
 
     ASSERT_GT(WindowProbe::opened.w, 0) << "no window was seen";
+    // A virtual display has no graphics card: whatever GL the machine has draws in software there.
+    EXPECT_EQ(WindowProbe::renderer, "software");
     const GameHost::WindowSize expected = GameHost::OpeningWindowSize(WindowProbe::usable.w, WindowProbe::usable.h);
     EXPECT_EQ(WindowProbe::opened.w, expected.width);
     EXPECT_EQ(WindowProbe::opened.h, expected.height);
