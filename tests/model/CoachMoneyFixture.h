@@ -11,6 +11,7 @@
 
 #include "foundation/LanguageController.h"
 #include "model/ModelFixture.h"
+#include "platform/nrbf/FieldMarks.h"
 #include "world/Calendars.h"
 #include "world/Division.h"
 
@@ -23,6 +24,7 @@ template <class Value> struct SetStoredField {
         if constexpr (std::is_assignable_v<T&, Value>)
             if (fieldName == name) field = value;
     }
+    template <class T> void operator()(std::string_view fieldName, T& field, RequiredMark) { (*this)(fieldName, field); }
     template <class T, class Mark> void operator()(std::string_view, T&, Mark) {}
 };
 

@@ -15,6 +15,7 @@ struct ForgetNotStored {
     template <class T> void operator()(std::string_view, T&) {}
     template <class T> void operator()(std::string_view, T& field, NotStoredMark) { field = T{}; }
     template <class T> void operator()(std::string_view, T&, WrittenAsNoneMark) {}
+    template <class T> void operator()(std::string_view, T&, RequiredMark) {}
 };
 
 // Resets the stored field called `name` (a pointer or shared pointer).
@@ -24,6 +25,7 @@ struct DropStoredField {
         if constexpr (std::is_pointer_v<T> || requires { field.reset(); })
             if (fieldName == name) field = T{};
     }
+    template <class T> void operator()(std::string_view fieldName, T& field, RequiredMark) { (*this)(fieldName, field); }
     template <class T, class Mark> void operator()(std::string_view, T&, Mark) {}
 };
 
