@@ -24,7 +24,9 @@ template <class Value> struct SetStoredField {
         if constexpr (std::is_assignable_v<T&, Value>)
             if (fieldName == name) field = value;
     }
-    template <class T> void operator()(std::string_view fieldName, T& field, RequiredMark) { (*this)(fieldName, field); }
+    template <class T> void operator()(std::string_view fieldName, T& field, RequiredMark) {
+        (*this)(fieldName, field);
+    }
     template <class T, class Mark> void operator()(std::string_view, T&, Mark) {}
 };
 

@@ -31,7 +31,9 @@ struct DropStoredField {
         if constexpr (std::is_pointer_v<T> || requires { field.reset(); })
             if (fieldName == name) field = T{};
     }
-    template <class T> void operator()(std::string_view fieldName, T& field, RequiredMark) { (*this)(fieldName, field); }
+    template <class T> void operator()(std::string_view fieldName, T& field, RequiredMark) {
+        (*this)(fieldName, field);
+    }
     template <class T, class Mark> void operator()(std::string_view, T&, Mark) {}
 };
 

@@ -101,7 +101,8 @@ template <class T> std::shared_ptr<T> MakeForReading() {
 // vtable pointer, the base that hands out shared pointers to the object, a list's element storage.
 class Extents {
 public:
-    template <class T> explicit Extents(const T& object) : start_(Address(&object)), size_(sizeof(T)), align_(alignof(T)) {
+    template <class T>
+    explicit Extents(const T& object) : start_(Address(&object)), size_(sizeof(T)), align_(alignof(T)) {
         if constexpr (std::is_polymorphic_v<T>) Add("(vtable)", &object, sizeof(void*), alignof(void*));
         if constexpr (std::is_base_of_v<std::enable_shared_from_this<T>, T>)
             Add("(shared from this)", static_cast<const std::enable_shared_from_this<T>*>(&object),
@@ -131,7 +132,8 @@ public:
             end = std::max(end, p.offset + p.size);
             previous = p.name;
         }
-        if (size_ > AlignUp(end, align_)) problems += fmt::format("{} unlisted bytes after {}; ", size_ - end, previous);
+        if (size_ > AlignUp(end, align_))
+            problems += fmt::format("{} unlisted bytes after {}; ", size_ - end, previous);
         return problems;
     }
 

@@ -30,7 +30,9 @@ struct SetDoubleField {
         if constexpr (std::is_same_v<T, double>)
             if (fieldName == name) field = value;
     }
-    template <class T> void operator()(std::string_view fieldName, T& field, RequiredMark) { (*this)(fieldName, field); }
+    template <class T> void operator()(std::string_view fieldName, T& field, RequiredMark) {
+        (*this)(fieldName, field);
+    }
     template <class T, class Mark> void operator()(std::string_view, T&, Mark) {}
 };
 
