@@ -280,6 +280,8 @@ TEST_F(FieldsTest, TheReadersConstructorsTouchNothingOutsideTheObject) {
 
     ForEachSavedClass([&](auto saved) {
         using T = typename decltype(saved)::Type;
+        constexpr bool byReference = std::is_base_of_v<ZorObject, T> || std::is_base_of_v<ZorList, T>;
+        EXPECT_EQ((std::is_constructible_v<T, ForReadingTag>), byReference) << saved.name;
         reseed();
         const std::shared_ptr<T> object = MakeForReading<T>();
         const Outside after = look();
