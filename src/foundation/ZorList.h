@@ -30,6 +30,7 @@ public:
     using Storage = std::vector<Item>;
 
     ZorList() = default;
+    explicit ZorList(ForReadingTag) {}
     virtual ~ZorList() = default;
     ZorList(const ZorList&) = default;
     ZorList& operator=(const ZorList&) = default;
@@ -99,6 +100,10 @@ public:
         return Previous(AsBase(myObj), rotate);
     }
 
+    // The list's own stored fields: none. Its elements are not listed here: the saved game writes them as
+    // the standard list's element array and count, ahead of the fields of the subclasses.
+    template <class V> void Fields(V&) {}
+
 protected:
     template <class U> static const ZorObject* AsBase(const std::shared_ptr<U>& p) { return p.get(); }
 
@@ -110,6 +115,8 @@ protected:
 class ZorLimitedList : public ZorList {
 public:
     explicit ZorLimitedList(int maxLength) : maxLength(std::max(1, maxLength)) {}
+    // Maximum 1 until the reader sets the stored one.
+    explicit ZorLimitedList(ForReadingTag tag) : ZorList(tag), maxLength(1) {}
 
     int MaxLength() const { return maxLength; }
 
@@ -122,7 +129,10 @@ public:
     void ChangeMaxLength(int newMaxLength);
 
     // The stored fields after the elements (the list writer walks the elements).
-    template <class V> void Fields(V& v) { v("maxLength", maxLength); }
+    template <class V> void Fields(V& v) {
+        ZorList::Fields(v);
+        v("maxLength", maxLength);
+    }
 
 private:
     // With leaveFreeItem the count ends below the maximum (room for one more), else at most it.

@@ -7,6 +7,14 @@
 
 namespace zorbalo {
 
+// How the saved-game reader makes an object before it fills the stored fields through Fields: no new id
+// (the id comes from the file), no draw of either generator, nothing recorded or logged, and none of the
+// owned parts a new object gets (the file holds them). Every saved class that is shared by reference (the
+// ZorObject subclasses and the model lists) has an `explicit X(ForReadingTag)` constructor; the plain records
+// held by value are default-constructed, just as free of side effects.
+struct ForReadingTag {};
+inline constexpr ForReadingTag forReading{};
+
 class ZorObject {
 public:
     // The last id handed out in this process. The saved-game writer copies it into the game
@@ -16,6 +24,8 @@ public:
     // With an id: the counter is incremented first, so the first object of a process gets 1.
     // Without: -1 (records that are never referred to by id).
     explicit ZorObject(bool generateID);
+    // Id -1 until the reader sets the stored one; the counter is not touched.
+    explicit ZorObject(ForReadingTag) : objID(-1) {}
     virtual ~ZorObject() = default;
 
     int64_t ID() const { return objID; }

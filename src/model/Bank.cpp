@@ -61,8 +61,6 @@ std::string_view EnumName(TransactionType value) {
 Transaction::Transaction(TransactionType type, int64_t amount, int64_t currentBalance, ParameterList args)
     : ZorObject(false), type(type), parameters(std::move(args)), amount(amount), currentBalance(currentBalance) {}
 
-Transaction::Transaction() : ZorObject(false) {}
-
 std::string Transaction::GetDescription() const {
     std::vector<FormatArg> args;
     args.reserve(parameters.size());

@@ -11,6 +11,7 @@
 
 #include "foundation/ZorList.h"
 #include "foundation/ZorObject.h"
+#include "platform/nrbf/FieldMarks.h"
 #include "world/WorldTypes.h"
 
 namespace zorbalo {
@@ -38,8 +39,7 @@ std::string_view EnumName(TransactionType value);
 class Transaction : public ZorObject {
 public:
     Transaction(TransactionType type, int64_t amount, int64_t currentBalance, ParameterList args = {});
-    // For the saved-game reader.
-    Transaction();
+    explicit Transaction(ForReadingTag tag) : ZorObject(tag) {}
 
     TransactionType Type() const { return type; }
     void SetType(TransactionType value) { type = value; }
@@ -75,6 +75,8 @@ public:
     // Balance 0 and an empty statement of TRANSACTIONS_LENGTH_HUMAN_MAX lines; the club sizes it for its
     // coach afterwards.
     BankBase();
+    // No statement until the reader sets it.
+    explicit BankBase(ForReadingTag tag) : ZorObject(tag) {}
 
     std::shared_ptr<ZorListOf<Transaction, ZorLimitedList>> transactions;
 
@@ -89,7 +91,7 @@ public:
 
     template <class V> void Fields(V& v) {
         ZorObject::Fields(v);
-        v("transactions", transactions);
+        v("transactions", transactions, required);
         v("money", money);
     }
 
@@ -101,6 +103,7 @@ private:
 class Bank : public BankBase {
 public:
     Bank() = default;
+    explicit Bank(ForReadingTag tag) : BankBase(tag) {}
     std::string GetName() const override { return "Bank"; }
 };
 

@@ -143,8 +143,7 @@ public:
         CoachEvent(CoachEventType coachEventType, int32_t seasonNumber, int64_t prizeMoney, ParameterList parameters);
         // Season 0, no prize, never announced: an event made only to describe something (a bank line).
         CoachEvent(CoachEventType coachEventType, ParameterList parameters);
-        // For the saved-game reader.
-        CoachEvent();
+        explicit CoachEvent(ForReadingTag tag) : ZorObject(tag) {}
 
         CoachEventType coachEventType = CoachEventType::Started;
         int32_t seasonNumber = 0;
@@ -284,6 +283,8 @@ public:
     // A computer coach when isHuman is false (and the guid is not read); a human coach with an empty guid
     // gets a new one and is recorded among the human coaches of this computer at once.
     Coach(std::string_view name, int dbCoachID, int initSkill, bool isHuman = false, std::string guid = {});
+    // For the saved-game reader: no id, no GUID made or recorded, no lists until it sets them.
+    explicit Coach(ForReadingTag tag) : ZorObject(tag) {}
 
     // ---- Stored fields, in the saved game's order -------------------------------------------------------
     int32_t dbCoachID = -1;
@@ -413,7 +414,7 @@ public:
         v("coachSeason", coachSeason);
         v("totalSocialPoints", totalSocialPoints);
         v("human", human);
-        v("coachEvents", coachEvents);
+        v("coachEvents", coachEvents, required);
         v("refusedInvitations", refusedInvitations);
         v("searchOptions", searchOptions);
         v("titles", titles);

@@ -79,8 +79,6 @@ Coach::CoachEvent::CoachEvent(CoachEventType coachEventType, int32_t seasonNumbe
 Coach::CoachEvent::CoachEvent(CoachEventType coachEventType, ParameterList parameters)
     : CoachEvent(coachEventType, 0, 0, false, std::move(parameters)) {}
 
-Coach::CoachEvent::CoachEvent() : ZorObject(false) {}
-
 bool Coach::CoachEvent::ShallAddToHistory(CoachEventType eventType) { return eventType < Type::HomeWin; }
 
 // ---- Announcement ----------------------------------------------------------------------------------------

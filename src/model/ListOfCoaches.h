@@ -21,6 +21,7 @@ public:
     using Item = ZorList::Item;
 
     ListOfCoaches() = default;
+    explicit ListOfCoaches(ForReadingTag tag) : ZorListOf(tag) {}
     // Every element must be a coach (std::invalid_argument otherwise).
     explicit ListOfCoaches(const std::vector<Item>& other);
 

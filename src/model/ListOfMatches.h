@@ -14,6 +14,9 @@ namespace zorbalo {
 
 class ListOfMatches : public ZorListOf<zorbalo::Match> {
 public:
+    ListOfMatches() = default;
+    explicit ListOfMatches(ForReadingTag tag) : ZorListOf(tag) {}
+
     using ZorList::Remove;
     // Finishes the match at index (Match::PostMatch), then takes it out. Remove of a match finishes it the
     // same way; a match that is not in the list is not finished.

@@ -23,6 +23,8 @@ public:
     using Item = ZorList::Item;
 
     ListOfPlayers() = default;
+    // No owner: the club takes the list again after a load.
+    explicit ListOfPlayers(ForReadingTag tag) : ZorListOf(tag) {}
     // Copies never have an owner.
     ListOfPlayers(const ListOfPlayers& other);
     ListOfPlayers& operator=(const ListOfPlayers& other);
@@ -93,7 +95,10 @@ public:
     void SortByPlayerSearchOptions(const Coach::PlayerSearchSortCriteria& sortCriteria);
 
     // The owner link is not stored: the club sets it again after a load.
-    template <class V> void Fields(V& v) { v("myTeam", myTeam, notStored); }
+    template <class V> void Fields(V& v) {
+        ZorListOf::Fields(v);
+        v("myTeam", myTeam, notStored);
+    }
 
 private:
     zorbalo::Team* myTeam = nullptr;

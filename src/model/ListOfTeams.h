@@ -22,6 +22,7 @@ public:
     using Item = ZorList::Item;
 
     ListOfTeams() = default;
+    explicit ListOfTeams(ForReadingTag tag) : ZorListOf(tag) {}
     explicit ListOfTeams(const std::vector<Item>& other);
 
     // None outside the list.

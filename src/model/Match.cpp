@@ -79,8 +79,6 @@ Match::MatchEvent::MatchEvent(MatchEventType eventType, int gameTime, std::share
     : eventType(eventType), gameTime(gameTime), team(std::move(team)), player(std::move(player)),
       goalsHome(goalsHome), goalsAway(goalsAway), isHome(isHome) {}
 
-Match::Match() : ZorObject(false) {}
-
 Match::Match(std::shared_ptr<Team> homeTeam, std::shared_ptr<Team> awayTeam,
              std::shared_ptr<GlobalCalendarEntry> calEntry, int strikersListIndex)
     : ZorObject(false), calEntry(std::move(calEntry)), homeTeam(std::move(homeTeam)), awayTeam(std::move(awayTeam)),

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "foundation/ZorObject.h"
+#include "platform/nrbf/FieldMarks.h"
 #include "world/WorldTypes.h"
 
 namespace zorbalo {
@@ -85,7 +86,7 @@ public:
           int strikersListIndex);
     // An empty fixture without clubs and without a draw: the saved-game reader starts here and sets every
     // stored field.
-    Match();
+    explicit Match(ForReadingTag tag) : ZorObject(tag) {}
 
     bool skipDisplayEvents = false;
     std::shared_ptr<GlobalCalendarEntry> calEntry;
@@ -185,14 +186,15 @@ public:
     template <class V> void Fields(V& v) {
         ZorObject::Fields(v);
         v("skipDisplayEvents", skipDisplayEvents);
-        v("calEntry", calEntry);
-        v("homeTeam", homeTeam);
-        v("awayTeam", awayTeam);
+        v("calEntry", calEntry, required);
+        v("homeTeam", homeTeam, required);
+        v("awayTeam", awayTeam, required);
         v("matchCupRoundWinner", matchCupRoundWinner);
         v("attendance", attendance);
         v("ticketPrice", ticketPrice);
         v("strikersListIndex", strikersListIndex);
         v("eventList", eventList);
+        v("minutesPlayed", minutesPlayed, notStored);
     }
 
 private:

@@ -13,8 +13,7 @@ namespace zorbalo {
 
 class PendingTransaction : public ZorObject {
 public:
-    // For the saved-game reader.
-    PendingTransaction() : ZorObject(false) {}
+    explicit PendingTransaction(ForReadingTag tag) : ZorObject(tag) {}
     PendingTransaction(int64_t amount, TransactionType type, ParameterList args = {})
         : ZorObject(false), type(type), parameters(std::move(args)), amount(amount) {}
 

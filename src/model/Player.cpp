@@ -83,9 +83,7 @@ int Player::PlayerSeason::TotalGoalsInSeason() const {
 
 // ---- Construction -----------------------------------------------------------------------------
 
-Player::Player(ForLoading tag) : PlayerBase(tag) {}
-
-std::shared_ptr<Player> Player::CreateForLoading() { return std::shared_ptr<Player>(new Player(ForLoading{})); }
+Player::Player(ForReadingTag tag) : PlayerBase(tag) {}
 
 Player::Player(std::string_view name, bool isStar, PlayerPosition position, std::string nationality, int skill,
                int dbPlayerID) {

@@ -100,8 +100,8 @@ public:
     // of it, before the name is cut to PLAYER_NAME_LENGTH_MAX units.
     Player(std::string_view name, bool isStar, PlayerPosition position, std::string nationality, int skill,
            int dbPlayerID);
-    // For the saved-game reader, which sets every stored field (no new object id).
-    static std::shared_ptr<Player> CreateForLoading();
+    // For the saved-game reader: no id and no traits until it sets them.
+    explicit Player(ForReadingTag tag);
 
     int32_t dbPlayerID = 0;
     PlayerSelected selected = PlayerSelected::None;
@@ -228,14 +228,14 @@ public:
         v("position", position);
         v("weightFactor", weightFactor);
         v("directSellPrice", directSellPrice);
+        v("lowerCaseName", lowerCaseName_, notStored);
+        v("lowerCaseGeneration", lowerCaseGeneration_, notStored);
     }
 
 protected:
     PlayerBehaviour behaviour = PlayerBehaviour::Standard;
 
 private:
-    explicit Player(ForLoading);
-
     std::optional<std::string> originalName;
     std::optional<std::string> changedName;
     std::string nationality;

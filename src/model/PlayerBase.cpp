@@ -13,8 +13,6 @@ namespace zorbalo {
 
 PlayerBase::PlayerBase() : ZorObject(true) {}
 
-PlayerBase::PlayerBase(ForLoading) : ZorObject(false) {}
-
 void PlayerBase::SetSalary(int64_t newSalary) {
     if (team) team->PlayerSalaryChanged(static_cast<Player&>(*this), salary, newSalary);
     // Also when the amount does not change: every agreed salary restarts the lock.

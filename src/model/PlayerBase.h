@@ -80,9 +80,7 @@ public:
 protected:
     // Only Player derives from it (the salary setters rely on that). A footballer has an object id.
     PlayerBase();
-    // For the saved-game reader, which sets every stored field.
-    struct ForLoading {};
-    explicit PlayerBase(ForLoading);
+    explicit PlayerBase(ForReadingTag tag) : ZorObject(tag) {}
 
     int64_t salary = 0;
     zorbalo::Team* team = nullptr;

@@ -13,6 +13,7 @@ class Stadium : public ZorObject {
 public:
     // Seats 0 and occupancy 0.5 until the club sets its seats.
     Stadium();
+    explicit Stadium(ForReadingTag tag) : ZorObject(tag) {}
 
     int NumberSeats() const { return numberSeats; }
     double OccupancyRate() const { return occupancyRate; }

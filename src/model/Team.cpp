@@ -99,16 +99,7 @@ void Team::TeamSeason::Reset() {
 
 // ---- Construction -----------------------------------------------------------------------------
 
-Team::Team() : TeamBase(false) {
-    stadium = std::make_shared<zorbalo::Stadium>();
-    pendingBankTransactions = std::make_shared<ZorListOf<PendingTransaction>>();
-    teamTicketIncomeList =
-        std::make_shared<ZorListOf<TicketIncome, ZorLimitedList>>(DataManager::TICKETINCOME_LENGTH_HUMAN_MAX);
-    teamBank = std::make_shared<Bank>();
-    SetPlayers(std::make_shared<ListOfPlayers>());
-}
-
-std::shared_ptr<Team> Team::CreateForLoading() { return std::shared_ptr<Team>(new Team()); }
+Team::Team(ForReadingTag tag) : TeamBase(tag) {}
 
 Team::Team(int dbTeamID, std::optional<std::string> name, std::optional<std::string> miniName, std::string textColor,
            std::string backgroundColor, int initLevel, std::shared_ptr<ListOfPlayers> players, std::string nationality)

@@ -168,7 +168,7 @@ public:
             v("cupOrder", cupOrder);
             v("leagueRoundPositions", leagueRoundPositions);
             v("seasonBalance", seasonBalance);
-            v("calendar", calendar);
+            v("calendar", calendar, required);
             v("receivedSponsorship", receivedSponsorship);
         }
 
@@ -180,8 +180,8 @@ public:
     // ("255,255,255" text, "0,0,0" background) with a warning.
     Team(int dbTeamID, std::optional<std::string> name, std::optional<std::string> miniName, std::string textColor,
          std::string backgroundColor, int initLevel, std::shared_ptr<ListOfPlayers> players, std::string nationality);
-    // For the saved-game reader, which sets every stored field (no new object id).
-    static std::shared_ptr<Team> CreateForLoading();
+    // For the saved-game reader: no id, no squad, stadium, bank or history lists until it sets them.
+    explicit Team(ForReadingTag tag);
 
     TeamMatch teamMatch;
     TeamSeason teamSeason;
@@ -423,7 +423,7 @@ public:
         TeamBase::Fields(v);
         v("teamMatch", teamMatch);
         v("teamSeason", teamSeason);
-        v("stadium", stadium);
+        v("stadium", stadium, required);
         v("numPlayersInSquad", numPlayersInSquad);
         v("numPlayersAccountable", numPlayersAccountable);
         v("numPlayersTotal", numPlayersTotal);
@@ -440,8 +440,8 @@ public:
         v("averageSkillKeeper", averageSkillKeeper);
         v("averageSkillField", averageSkillField);
         v("dbTeamID", dbTeamID);
-        v("teamTicketIncomeList", teamTicketIncomeList);
-        v("teamBank", teamBank);
+        v("teamTicketIncomeList", teamTicketIncomeList, required);
+        v("teamBank", teamBank, required);
         v("shallAnalyseCoachDismiss", shallAnalyseCoachDismiss);
         v("moneyRatio", moneyRatio);
         v("shirt", shirt, notStored);
@@ -453,8 +453,6 @@ public:
     }
 
 private:
-    Team();
-
     std::array<int32_t, NUM_PLAYER_POSITIONS> numPlayersInSquad{};
     std::array<int32_t, NUM_PLAYER_POSITIONS> numPlayersAccountable{};
     int32_t numPlayersTotal = 0;

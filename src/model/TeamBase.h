@@ -9,6 +9,7 @@
 #include <string>
 
 #include "foundation/ZorObject.h"
+#include "platform/nrbf/FieldMarks.h"
 
 namespace zorbalo {
 
@@ -46,7 +47,7 @@ public:
 
     template <class V> void Fields(V& v) {
         ZorObject::Fields(v);
-        v("players", players);
+        v("players", players, required);
         v("coach", coach);
         v("miniName", miniName);
         v("originalName", originalName);
@@ -58,6 +59,7 @@ public:
 protected:
     // Only Team derives from it (SetCoach relies on that).
     explicit TeamBase(bool generateID) : ZorObject(generateID) {}
+    explicit TeamBase(ForReadingTag tag) : ZorObject(tag) {}
 
     int64_t totalSalaries = 0;
 

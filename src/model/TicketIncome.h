@@ -15,8 +15,7 @@ class Team;
 
 class TicketIncome : public ZorObject {
 public:
-    // For the saved-game reader.
-    TicketIncome() : ZorObject(false) {}
+    explicit TicketIncome(ForReadingTag tag) : ZorObject(tag) {}
     TicketIncome(const std::shared_ptr<Team>& opponentTeam, std::string matchType, int64_t ticketPrice,
                  int64_t attendance, int64_t income)
         : ZorObject(false), opponentTeam(opponentTeam), matchType(std::move(matchType)), ticketPrice(ticketPrice),

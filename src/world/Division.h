@@ -20,6 +20,8 @@ class Division : public ZorObject {
 public:
     // No object id; counts one more division of the type.
     Division(int32_t number, DivisionType type);
+    // For the saved-game reader: counts nothing (a loaded game brings its own counts).
+    explicit Division(ForReadingTag tag) : ZorObject(tag) {}
 
     DivisionType Type() const { return type_; }
     // Moves one count of the per-type division counts from the old type to the new.

@@ -18,8 +18,7 @@ struct GameDay;
 // the id counter that the saved game keeps.
 class GlobalCalendarEntry : public ZorObject {
 public:
-    // For the saved-game reader, which sets the fields afterwards.
-    GlobalCalendarEntry() : ZorObject(false) {}
+    explicit GlobalCalendarEntry(ForReadingTag tag) : ZorObject(tag) {}
     GlobalCalendarEntry(MatchType gameType, CompetitionType gameCompetition, int round, bool isLastRound);
 
     // The translated title of the day, e.g. the key "CALENDAR_ENTRY_LEAGUE" with the competition's name and
@@ -52,6 +51,9 @@ public:
 
 class GlobalCalendar : public ZorListOf<GlobalCalendarEntry> {
 public:
+    GlobalCalendar() = default;
+    explicit GlobalCalendar(ForReadingTag tag) : ZorListOf(tag) {}
+
     // The entry at index; nullptr outside the calendar (an index read from a saved game is not trusted).
     std::shared_ptr<zorbalo::GlobalCalendarEntry> GlobalCalendarEntry(int index) const;
 

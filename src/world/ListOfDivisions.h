@@ -15,6 +15,7 @@ namespace zorbalo {
 class ListOfDivisions : public ZorListOf<Division> {
 public:
     ListOfDivisions() = default;
+    explicit ListOfDivisions(ForReadingTag tag) : ZorListOf(tag) {}
     // The elements of another list in order; each must be a division.
     explicit ListOfDivisions(const std::vector<Item>& other);
 

@@ -18,8 +18,7 @@ class Team;
 // Made without an object id, like the global entries it is copied from.
 class TeamCalendarEntry : public ZorObject {
 public:
-    // For the saved-game reader.
-    TeamCalendarEntry() : ZorObject(false) {}
+    explicit TeamCalendarEntry(ForReadingTag tag) : ZorObject(tag) {}
     // Copies the global entry's index, match type, competition and round; goals 0 and 0, every flag false.
     // opponent may be none (the table gives the club no partner that day).
     TeamCalendarEntry(const GlobalCalendarEntry& fromGlobalEntry, const std::shared_ptr<Team>& opponent,
@@ -67,6 +66,9 @@ public:
 
 class TeamCalendar : public ZorListOf<TeamCalendarEntry> {
 public:
+    TeamCalendar() = default;
+    explicit TeamCalendar(ForReadingTag tag) : ZorListOf(tag) {}
+
     // The entry at index; nullptr outside the calendar.
     std::shared_ptr<zorbalo::TeamCalendarEntry> TeamCalendarEntry(int index) const;
     // The first entry of that global day (same index), or nullptr: a club has no entry on a cup day, and its

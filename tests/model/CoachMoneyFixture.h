@@ -11,6 +11,7 @@
 
 #include "foundation/LanguageController.h"
 #include "model/ModelFixture.h"
+#include "platform/nrbf/FieldMarks.h"
 #include "world/Calendars.h"
 #include "world/Division.h"
 
@@ -22,6 +23,9 @@ template <class Value> struct SetStoredField {
     template <class T> void operator()(std::string_view fieldName, T& field) {
         if constexpr (std::is_assignable_v<T&, Value>)
             if (fieldName == name) field = value;
+    }
+    template <class T> void operator()(std::string_view fieldName, T& field, RequiredMark) {
+        (*this)(fieldName, field);
     }
     template <class T, class Mark> void operator()(std::string_view, T&, Mark) {}
 };

@@ -199,7 +199,7 @@ TEST_F(ListOfTeamsTest, Statistics) {
     EXPECT_FLOAT_EQ(list.AverageMoneyRatio(), 1.0f);
     list.Team(0)->TeamBank()->AddTransaction(-10, TransactionType::Salaries);
     list.Team(1)->TeamBank()->AddTransaction(10, TransactionType::Other);
-    list.Team(1)->teamTicketIncomeList->Add(std::make_shared<TicketIncome>());
+    list.Team(1)->teamTicketIncomeList->Add(std::make_shared<TicketIncome>(forReading));
     EXPECT_EQ(list.NumTeamsWithDebt(), 1);
     EXPECT_EQ(list.NumBankTransactions(), 2);
     EXPECT_EQ(list.NumTicketIncomeEntries(), 1);

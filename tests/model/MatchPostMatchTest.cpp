@@ -12,6 +12,7 @@
 
 #include "model/Bank.h"
 #include "model/CupMatchFixture.h"
+#include "platform/nrbf/FieldMarks.h"
 #include "platform/random/Xoshiro.h"
 #include "platform/services/Analytics.h"
 #include "world/TeamCalendar.h"
@@ -28,6 +29,9 @@ struct SetDoubleField {
     template <class T> void operator()(std::string_view fieldName, T& field) {
         if constexpr (std::is_same_v<T, double>)
             if (fieldName == name) field = value;
+    }
+    template <class T> void operator()(std::string_view fieldName, T& field, RequiredMark) {
+        (*this)(fieldName, field);
     }
     template <class T, class Mark> void operator()(std::string_view, T&, Mark) {}
 };

@@ -109,12 +109,12 @@ struct FieldNames {
 
 TEST_F(MatchEngineTest, TheStoredFieldsInDeclarationOrder) {
     using Names = FieldNames;
-    Match fixture;
+    Match fixture(forReading);
     Names m;
     fixture.Fields(m);
     EXPECT_EQ(m.names, (std::vector<std::string>{"objID", "skipDisplayEvents", "calEntry", "homeTeam", "awayTeam",
                                                  "matchCupRoundWinner", "attendance", "ticketPrice",
-                                                 "strikersListIndex", "eventList"}));
+                                                 "strikersListIndex", "eventList", "minutesPlayed"}));
     Match::MatchEvent event;
     Names e;
     event.Fields(e);

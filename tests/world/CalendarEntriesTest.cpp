@@ -50,7 +50,7 @@ TEST_F(CalendarEntriesTest, EntriesNeverTakeAnObjectId) {
     TeamCalendarEntry club(global, opponent, true);
     auto clubEntry = std::make_shared<TeamCalendarEntry>(global, opponent, false);
     CalendarTableEntry row(clubEntry, nullptr);
-    GlobalCalendarEntry forLoading;
+    GlobalCalendarEntry forLoading(forReading);
     EXPECT_EQ(ZorObject::lastUsedID, counter);
     for (const ZorObject* entry :
          {static_cast<const ZorObject*>(&global), static_cast<const ZorObject*>(&club),

@@ -265,10 +265,10 @@ TEST_F(DataManagerTest, ClearDataEmptiesTheWorldInPlace) {
                          std::make_shared<ListOfPlayers>()};
     for (const auto& list : manager->strikers)
         list->Add(player);
-    manager->allMatches->Add(std::make_shared<Match>());
-    manager->recordedMatches->Add(std::make_shared<Match>());
+    manager->allMatches->Add(std::make_shared<Match>(forReading));
+    manager->recordedMatches->Add(std::make_shared<Match>(forReading));
     manager->properties.currentSeasonNumber = 2031;
-    manager->properties.globalCalendar.Add(std::make_shared<GlobalCalendarEntry>());
+    manager->properties.globalCalendar.Add(std::make_shared<GlobalCalendarEntry>(forReading));
     manager->allRecordedCoaches.Add("guid-1", "Ana Lobo");
 
     manager->ClearData();

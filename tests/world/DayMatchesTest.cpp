@@ -130,7 +130,7 @@ TEST_F(DayMatchesTest, CupLegsPairTheDrawAndTheSecondLegSwapsTheVenues) {
 }
 
 TEST_F(DayMatchesTest, NoMatchesWithoutDivisions) {
-    dm->allMatches->Add(std::make_shared<Match>());
+    dm->allMatches->Add(std::make_shared<Match>(forReading));
     dm->CreateMatches(Entry(CompetitionType::League, MatchType::League, 1));
     EXPECT_EQ(CountLogged(LogLevel::Error, "Divisions not created before creating matches!"), 1);
     EXPECT_EQ(dm->allMatches->Count(), 1) << "nothing else happens";

@@ -46,7 +46,7 @@ TEST_F(GamePropertiesTest, ANewRecordAndTheStartMenusReset) {
         properties.facebookID = 5;
         properties.globalCalendar.Add(
             std::make_shared<GlobalCalendarEntry>(MatchType::League, CompetitionType::League, 1, false));
-        properties.lastWinners.Add(std::make_shared<GlobalCalendarEntry>());
+        properties.lastWinners.Add(std::make_shared<GlobalCalendarEntry>(forReading));
 
         properties.Reset();
 

@@ -1,6 +1,7 @@
 // A new game: the clubs dealt into main, regional and international divisions for a table of division sizes
 // and limits, the international cut at 50 clubs, the new game's economy, the target skills, initial skills
 // and starting money of shipped nations, the frame-stepped task and a seeded game built twice.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "foundation/Util.h"
 #include "foundation/ZorbaloOptions.h"
 #include "model/Bank.h"
+#include "model/FieldVisitors.h"
+#include "model/ListOfMatches.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Task.h"
@@ -277,6 +280,42 @@ TEST_F(ShippedNewGameTest, ANewGameStartsAtTheEconomyOfANewGameAndWithFreshHisto
     EXPECT_FALSE(dm->saveFileName.has_value());
     EXPECT_FALSE(dm->stopZorbalo);
     EXPECT_EQ(CountLogged(LogLevel::Warning, "RankingView.EraseSavedRankingAndFollows: stand-in"), 1);
+}
+
+// The saved game refuses a file where one of these links is none, so a new world, its season and its first
+// match day must have every one of them.
+TEST_F(ShippedNewGameTest, ANewWorldLeavesNoRequiredLinkEmpty) {
+    NewGame("POR", 8, 27);
+    GameManager().BeginSeason();
+    ASSERT_FALSE(dm->properties.globalCalendar.Empty());
+    dm->CreateMatches(dm->properties.globalCalendar.Get(0));
+    ASSERT_FALSE(dm->allMatches->Empty());
+
+    testing::RequiredLinks links;
+    links.Walk(*dm->allCoaches);
+    links.Walk(*dm->allPlayers);
+    links.Walk(*dm->allTeams);
+    links.Walk(*dm->allMatches);
+    links.Walk(*dm->allDivisions);
+    for (const auto& cup : dm->cupTeams) links.Walk(*cup);
+    links.Walk(*dm->tradedPlayers);
+    for (const auto& list : dm->strikers) links.Walk(*list);
+    links.Walk(dm->properties.globalCalendar);
+
+    EXPECT_EQ(links.empty, std::vector<std::string>{});
+    const int clubs = dm->allTeams->Count();
+    const int matches = dm->allMatches->Count();
+    EXPECT_EQ(links.checked, (std::map<std::string, int>{{"players", clubs},
+                                                          {"stadium", clubs},
+                                                          {"teamTicketIncomeList", clubs},
+                                                          {"teamBank", clubs},
+                                                          {"calendar", clubs},
+                                                          {"transactions", clubs},
+                                                          {"coachEvents", dm->allCoaches->Count()},
+                                                          {"calEntry", matches},
+                                                          {"homeTeam", matches},
+                                                          {"awayTeam", matches}}))
+        << "every club, coach and match was reached";
 }
 
 TEST_F(ShippedNewGameTest, OneSeededGameBuiltTwiceGivesTheSameWorld) {
