@@ -132,6 +132,44 @@ TEST_F(ParametersViewTest, ATableWithoutASaveActionOnlyShowsItsValues) {
     SaveAtThreeSizes("ParametersView_ReadOnly");
 }
 
+TEST_F(ParametersViewTest, ALongEntryScrollsInsideItsFieldToFollowTheCaret) {
+    for (const std::string code : {"EN", "ES"}) {
+        UseLanguage(code);
+        const bool es = code == "ES";
+        auto list = std::make_shared<ListOfParameters>();
+        list->StartSection(es ? "Entrenador" : "Coach");
+        list->RegisterParameter("coachName", es ? "Nombre del entrenador" : "Coach name",
+                                std::optional<std::string>("Ana"), TextAlignment::MiddleLeft);
+        list->RegisterParameter("autoSave", es ? "Guardar automáticamente" : "Save automatically", true, false);
+        ParametersView* view = Open(list, [](ListOfParameters&) {});
+        const std::string field = Row("coachName") + "/ParameterInput";
+        auto* input = At<platform::InputField>(field);
+        ASSERT_NE(input, nullptr);
+        ASSERT_TRUE(harness->Type(field, " Maximiliano Bartolomé Fernández-Castellanos", false));
+        const std::string lower = es ? "es" : "en";
+        auto caretInside = [&](const std::string& when) {
+            const float inner = RectTransform::RectOf(input->textComponent->gameObject()).width;
+            ASSERT_TRUE(input->CaretX().has_value()) << when;
+            EXPECT_GT(*input->CaretX(), 0.0f) << when;
+            EXPECT_LT(*input->CaretX(), inner) << when;
+        };
+        SaveAtThreeSizes("ParametersView_LongEntry_" + lower, [&](const std::string& size) {
+            caretInside(code + " at the end, " + size);
+            // The forty characters the field takes fit a landscape field, not a portrait one.
+            if (size == "540x960") {
+                EXPECT_GT(input->textComponent->scrollX, 0.0f) << code;
+            }
+        });
+        harness->PressKey(platform::EditKey::Home);
+        SaveAtThreeSizes("ParametersView_LongEntryHome_" + lower, [&](const std::string& size) {
+            caretInside(code + " at home, " + size);
+            EXPECT_EQ(input->textComponent->scrollX, 0.0f) << code << " " << size;
+        });
+        view->Close();
+        harness->RunFrames(1);
+    }
+}
+
 TEST_F(ParametersViewTest, EachModeFitsItsNumberOfRowsIntoTheGridsHeight) {
     for (const auto& [mode, rows] : {std::pair{GridViewMode::Enlarged, 10}, std::pair{GridViewMode::Normal, 16},
                                      std::pair{GridViewMode::Reduced, 18}, std::pair{GridViewMode::Compact, 20}}) {

@@ -1,13 +1,19 @@
 // The input field's text, its keyboard editing, and what its two text elements show.
 #include "platform/ui/InputField.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/GameObject.h"
+#include "platform/resources/Resources.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/HandlerHost.h"
 #include "platform/ui/KeyboardInput.h"
 #include "platform/ui/PointerInput.h"
 #include "platform/ui/Template.h"
+#include "platform/ui/TextLayout.h"
 
 namespace zorbalo::platform {
 namespace {
@@ -119,7 +125,11 @@ void InputField::Update() {
     Selectable::Update();
     const bool focused = IsSelected();
     if (focused != shownFocus_) Refresh();
-    if (!focused || !IsInteractable() || readOnly) return;
+    if (focused && IsInteractable() && !readOnly) TakeKeys();
+    FollowCaret();
+}
+
+void InputField::TakeKeys() {
     for (const KeyboardEvent& e : KeyboardInput::events) {
         if (!IsSelected()) break; // an action deselected it
         if (!e.isKey) {
@@ -180,6 +190,7 @@ void InputField::Refresh() {
     shownFocus_ = focused;
     if (Text* shown = textComponent.Get()) {
         shown->richText = false; // typed "<" is text
+        shown->wrap = false;     // one line, which scrolls
         shown->text = text_;
         if (focused) shown->text.insert(std::min(caret_, text_.size()), "|");
     }
@@ -193,6 +204,65 @@ void InputField::Refresh() {
             hint->enabled = showHint;
         }
     }
+}
+
+void InputField::FollowCaret() {
+    Text* shown = textComponent.Get();
+    if (!shown) {
+        caretX_.reset();
+        return;
+    }
+    shown->clipSides = true;
+    const GameObject* object = shown->gameObject();
+    const float scale = Canvas::MappingOf(object).scale;
+    const UiRect rect = RectTransform::RectOf(object);
+    Measured now{shown->text,
+                 shown->font,
+                 caret_,
+                 shownFocus_,
+                 static_cast<int>(std::lround(rect.width * scale)),
+                 static_cast<int>(std::lround(rect.height * scale)),
+                 shown->fontSize,
+                 shown->bestFitMinSize,
+                 shown->bestFitMaxSize,
+                 shown->bestFit,
+                 static_cast<int>(shown->alignment),
+                 scale};
+    if (now == measured_) return;
+    measured_ = now;
+    caretX_.reset();
+    if (now.width <= 0 || scale <= 0) return;
+    // In pixels, as the renderer draws the text: the size it draws at and the font's widths at that size.
+    const int size = TextLayout::ResolvedFontSize(*shown, rect.width, rect.height, scale);
+    const auto font = Resources::LoadFont(shown->font, size);
+    if (!font) return;
+    TtfMetrics metrics(font->handle());
+    const auto width = static_cast<float>(now.width);
+    const auto line = static_cast<float>(metrics.Width(shown->text, false, false));
+    float start = 0; // where the line begins in the rectangle, unscrolled
+    switch (HorizontalOf(shown->alignment)) {
+    case HorizontalAlign::Center: start = (width - line) / 2; break;
+    case HorizontalAlign::Right: start = width - line; break;
+    default: break;
+    }
+    // The caret mark's sides on the unscrolled line; without a caret, the start of the text is what shows.
+    const size_t at = std::min(caret_, text_.size());
+    const float mark = shownFocus_ ? static_cast<float>(metrics.Width("|", false, false)) : 0.0f;
+    const float left = start + (shownFocus_ ? static_cast<float>(metrics.Width(std::string_view(text_).substr(0, at),
+                                                                               false, false))
+                                            : 0.0f);
+    const float right = left + mark;
+    float scroll = shown->scrollX * scale;
+    if (line <= width) {
+        scroll = 0;
+    } else {
+        if (right - scroll > width) scroll = right - width;
+        if (left - scroll < 0) scroll = left;
+        // The line always covers the whole rectangle: no gap opens at either end.
+        scroll = std::clamp(scroll, start, start + line - width);
+    }
+    shown->scrollX = scroll / scale;
+    if (shownFocus_) caretX_ = (left + mark / 2 - scroll) / scale;
 }
 
 void InputField::ReadTemplate(const nlohmann::json& json, TemplateContext& ctx) {

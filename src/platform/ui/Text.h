@@ -63,6 +63,10 @@ public:
     int bestFitMaxSize = 40;
     // Texts do not catch the pointer unless asked, so a caption never shields the button it lies on.
     bool raycastTarget = false;
+    // Set by code (an input field's text): the lines are drawn this many canvas units to the left of where their
+    // alignment puts them, and with clipSides they are cut at the rectangle's left and right sides.
+    float scrollX = 0.0f;
+    bool clipSides = false;
 
     // Reads "text", "font", "fontSize", "color", "alignment" (a TextAnchor name), "richText", "wrap",
     // "bestFit", "bestFitMinSize", "bestFitMaxSize", "raycastTarget".
