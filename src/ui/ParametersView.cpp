@@ -102,7 +102,6 @@ int32_t WholeValue(float value) {
     return static_cast<int32_t>(cut);
 }
 
-// What an input row shows: the value as the same row reads it back.
 // Every control of these kinds in the row takes no input.
 template <class... Controls> void TakeNoInput(GameObject* row) {
     (
@@ -112,12 +111,11 @@ template <class... Controls> void TakeNoInput(GameObject* row) {
         ...);
 }
 
+// What an input row shows: the value as the same row reads it back; a real number, in a field or read-only, with
+// the culture's decimal mark.
 std::string InputText(const ZorParameter& entry) {
-    if (entry.type == Type::Float) {
-        if (const float* f = std::get_if<float>(&entry.value)) return ParameterNumberText::RealText(*f);
-        if (const double* d = std::get_if<double>(&entry.value))
-            return ParameterNumberText::RealText(static_cast<float>(*d));
-    }
+    if (const float* f = std::get_if<float>(&entry.value)) return ParameterNumberText::RealText(*f);
+    if (const double* d = std::get_if<double>(&entry.value)) return ParameterNumberText::RealText(static_cast<float>(*d));
     return ParameterValueText(entry.value);
 }
 
@@ -306,7 +304,7 @@ void ParametersView::FillRow(GameObject* row, const std::shared_ptr<ZorParameter
             break;
         }
         if (auto* text = ComponentAt<platform::Text>(row, std::string(kReadOnly) + "/Text")) {
-            text->text = ParameterValueText(entry->value);
+            text->text = InputText(*entry);
             text->alignment = entry->alignment;
         }
         describe(kReadOnly);

@@ -6,6 +6,7 @@
 #include "ui/ParametersView.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Task.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/services/Culture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
@@ -46,6 +48,7 @@ protected:
         ScreenTest::TearDown();
         platform::Prefs::Close();
         ZorbaloOptions::ResetToStartValues();
+        platform::Culture::SetCurrent(platform::Culture{});
     }
 
     // The form over the list as the controller opens it, after the frames that draw it and make it visible.
@@ -166,6 +169,46 @@ TEST_F(ParametersViewTest, ALongEntryScrollsInsideItsFieldToFollowTheCaret) {
             EXPECT_EQ(input->textComponent->scrollX, 0.0f) << code << " " << size;
         });
         view->Close();
+        harness->RunFrames(1);
+    }
+}
+
+TEST_F(ParametersViewTest, ARealNumberIsShownAndReadWithTheCulturesDecimalMark) {
+    struct Language {
+        const char* code;
+        platform::Culture culture; // as the C library describes the locale; Spanish groups no digits
+        const char* shown;
+        const char* typed;
+    };
+    const Language languages[] = {
+        {"EN", platform::Culture::FromNumericConventions(",", "\3\3", "."), "1.25", "2.5"},
+        {"ES", platform::Culture::FromNumericConventions(".", std::string(1, static_cast<char>(CHAR_MAX)), ","), "1,25",
+         "2,5"},
+    };
+    for (const Language& l : languages) {
+        UseLanguage(l.code);
+        platform::Culture::SetCurrent(l.culture);
+        const bool es = std::string(l.code) == "ES";
+        auto list = std::make_shared<ListOfParameters>();
+        list->StartSection(es ? "Partido" : "Match");
+        list->RegisterParameter("ratio", es ? "Proporción de goles" : "Goal ratio", 1.25f);
+        list->RegisterReadOnlyParameter(es ? "Media de la liga" : "League average", 1.25f, TextAlignment::MiddleRight);
+        int saved = 0;
+        ParametersView* view = Open(list, [&saved](ListOfParameters&) { ++saved; });
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(UiHarness::ReadText(Row("ratio") + "/ParameterInput"), l.shown) << l.code;
+        EXPECT_EQ(UiHarness::ReadText(Row("ReadOnly0002") + "/ParameterReadOnly/Text"), l.shown) << l.code;
+        SaveAtThreeSizes(std::string("ParametersView_Real_") + (es ? "es" : "en"));
+        // What the row showed reads back unchanged; what the player types in the culture's way is saved.
+        ASSERT_TRUE(harness->Press("_Canvas/ParametersView/BackButton"));
+        EXPECT_EQ(saved, 1) << l.code;
+        EXPECT_FLOAT_EQ(list->GetParameterValue("ratio", 0.0f), 1.25f) << l.code;
+        harness->RunFrames(1);
+        Open(list, [&saved](ListOfParameters&) { ++saved; });
+        Retype(Row("ratio") + "/ParameterInput", l.typed);
+        ASSERT_TRUE(harness->Press("_Canvas/ParametersView/BackButton"));
+        EXPECT_EQ(saved, 2) << l.code;
+        EXPECT_FLOAT_EQ(list->GetParameterValue("ratio", 0.0f), 2.5f) << l.code;
         harness->RunFrames(1);
     }
 }

@@ -8,6 +8,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/resources/Resources.h"
+#include "platform/services/Culture.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/HandlerHost.h"
 #include "platform/ui/KeyboardInput.h"
@@ -46,9 +47,13 @@ bool Allowed(InputContentType type, std::string_view current, size_t caret, char
     case InputContentType::Standard: return true;
     case InputContentType::IntegerNumber:
         return (c >= '0' && c <= '9') || (c == '-' && caret == 0 && current.find('-') == std::string_view::npos);
-    case InputContentType::DecimalNumber:
+    case InputContentType::DecimalNumber: {
+        // The culture's decimal mark, where it is one character.
+        const std::string& mark = Culture::Current().decimalSeparator;
+        const char point = mark.size() == 1 ? mark[0] : '.';
         return (c >= '0' && c <= '9') || (c == '-' && caret == 0 && current.find('-') == std::string_view::npos) ||
-               (c == '.' && current.find('.') == std::string_view::npos);
+               (c == point && current.find(point) == std::string_view::npos);
+    }
     }
     return true;
 }
@@ -102,7 +107,8 @@ void InputField::Insert(std::string_view typed) {
     for (size_t i = 0; i < typed.size(); ++i) {
         const char c = typed[i];
         if (c == '\n' || c == '\r' || c == '\t') continue; // one line
-        if (!Allowed(contentType, text_, caret_ + accepted.size(), c)) continue;
+        // What is already typed of this chunk counts as much as the text (one decimal mark, one sign).
+        if (!Allowed(contentType, text_ + accepted, caret_ + accepted.size(), c)) continue;
         accepted += c;
     }
     if (characterLimit > 0) {

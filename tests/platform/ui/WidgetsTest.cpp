@@ -3,10 +3,12 @@
 // input field typed into, a drop-down opened and chosen from, a scroll view dragged and wheeled over rows of a
 // grid (a drag is no click on the row it started on), canvas groups, and canvases stacked by sorting order.
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/services/Culture.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/HandlerHost.h"
@@ -264,6 +266,19 @@ TEST_F(WidgetsTest, AnInputFieldTakesTypedTextAndTheEditingKeys) {
     KeyboardInput::Type("ignored");
     ui.RunFrames(1);
     EXPECT_EQ(input->text(), "<b>Dr Z Ru!");
+
+    // A field of real numbers takes the culture's decimal mark, once.
+    input->contentType = InputContentType::DecimalNumber;
+    input->SetText("");
+    for (const auto& [mark, typed, kept] : {std::tuple{".", "-1.2,5.3", "-1.253"}, std::tuple{",", "-1.2,5,3", "-12,53"}}) {
+        Culture culture;
+        culture.decimalSeparator = mark;
+        Culture::SetCurrent(culture);
+        input->SetText("");
+        ui.Type(field, typed);
+        EXPECT_EQ(input->text(), kept) << mark;
+    }
+    Culture::SetCurrent(Culture{});
 }
 
 TEST_F(WidgetsTest, AnInputFieldScrollsItsTextToKeepTheCaretInSight) {
