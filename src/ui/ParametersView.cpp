@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include <variant>
 
 #include "foundation/LanguageController.h"
@@ -102,11 +103,18 @@ int32_t WholeValue(float value) {
     return static_cast<int32_t>(cut);
 }
 
-// Every control of these kinds in the row takes no input.
+// Every control of these kinds in the row takes no input. A field or a list dims its own picture for that; a box
+// and a slider draw theirs in their children (box and mark, track, fill and handle), which are dimmed with the
+// same tint.
 template <class... Controls> void TakeNoInput(GameObject* row) {
     (
         [row] {
-            for (Controls* control : ZorComponent::CollectInTree<Controls>(row, true)) control->interactable = false;
+            for (Controls* control : ZorComponent::CollectInTree<Controls>(row, true)) {
+                control->interactable = false;
+                if constexpr (std::is_same_v<Controls, platform::Toggle> || std::is_same_v<Controls, platform::Slider>)
+                    for (platform::Image* picture : ZorComponent::CollectInTree<platform::Image>(control->gameObject(), true))
+                        picture->tint = control->colors.disabled;
+            }
         }(),
         ...);
 }

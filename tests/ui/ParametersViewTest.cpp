@@ -135,6 +135,31 @@ TEST_F(ParametersViewTest, ATableWithoutASaveActionOnlyShowsItsValues) {
     SaveAtThreeSizes("ParametersView_ReadOnly");
 }
 
+TEST_F(ParametersViewTest, AReadOnlyTablesBoxesAndSlidersAreDimmedLikeItsFields) {
+    // The pictures of each control a player sees: a box and its mark, a radio button and its dot, a slider's
+    // track, fill and handle, and the field and the list, which dim their own pictures.
+    const std::vector<std::string> pictures = {
+        "autoSave/ParameterCheckbox/Box", "autoSave/ParameterCheckbox/Box/Mark", "modeOff/ParameterCheckbox/Radio",
+        "modeOff/ParameterCheckbox/Radio/Dot", "speed/ParameterSlider/Background", "speed/ParameterSlider/Fill Area/Fill",
+        "speed/ParameterSlider/Handle Slide Area/Handle", "coachName/ParameterInput", "sort/ParameterList"};
+    for (const bool readOnly : {true, false}) {
+        ParametersView* view = readOnly ? Open(EveryKind()) : Open(EveryKind(), [](ListOfParameters&) {});
+        const platform::UiColor field = At<platform::Image>(Row("coachName/ParameterInput"))->tint;
+        EXPECT_EQ(field.a < 1.0f, readOnly);
+        for (const std::string& picture : pictures) {
+            const auto* image = At<platform::Image>(Row(picture));
+            ASSERT_NE(image, nullptr) << picture;
+            if (readOnly)
+                EXPECT_EQ(image->tint, field) << picture;
+            else
+                EXPECT_EQ(image->tint, (platform::UiColor{1, 1, 1, 1})) << picture << ": editable, even a radio button "
+                                                                               "that is on and so takes no touch";
+        }
+        view->Close();
+        harness->RunFrames(1);
+    }
+}
+
 TEST_F(ParametersViewTest, ALongEntryScrollsInsideItsFieldToFollowTheCaret) {
     for (const std::string code : {"EN", "ES"}) {
         UseLanguage(code);
