@@ -64,15 +64,19 @@ void PauseView::Update() {
 void PauseView::MatchCaptionSizes() {
     platform::Text* captions[] = {Util::GetGameObjectText(gameObject(), "Panel/OptionsCaption"),
                                   Util::GetGameObjectText(gameObject(), "Panel/CoachesCaption")};
-    std::string key;
-    for (const platform::Text* t : captions) {
+    for (const platform::Text* t : captions)
         if (!t) return;
-        const platform::UiRect r = platform::RectTransform::RectOf(t->gameObject());
-        key += fmt::format("{}|{}|{}|{}|{}|{};", t->text, t->font, t->fontSize, r.width, r.height,
-                           platform::Canvas::MappingOf(t->gameObject()).scale);
-    }
-    if (key == matchedFor_) return;
-    matchedFor_ = key;
+    // Everything the sizes depend on, the sizes set included (a restyle sets them back to the style's).
+    auto state = [&captions] {
+        std::string key;
+        for (const platform::Text* t : captions) {
+            const platform::UiRect r = platform::RectTransform::RectOf(t->gameObject());
+            key += fmt::format("{}|{}|{}|{}|{}|{}|{};", t->text, t->font, t->fontSize, t->bestFitMaxSize, r.width,
+                               r.height, platform::Canvas::MappingOf(t->gameObject()).scale);
+        }
+        return key;
+    };
+    if (state() == matchedFor_) return;
     // The pixel size each would take alone, up to its style's size; both are then held to the smaller one.
     int shared = INT_MAX;
     float scale = 1.0f;
@@ -82,10 +86,11 @@ void PauseView::MatchCaptionSizes() {
         scale = platform::Canvas::MappingOf(t->gameObject()).scale;
         shared = std::min(shared, platform::TextLayout::ResolvedFontSize(*t, r.width, r.height, scale));
     }
-    if (scale <= 0) return;
-    for (platform::Text* t : captions)
-        // The largest size in canvas units that the renderer's rounding does not take above the shared pixels.
-        t->bestFitMaxSize = std::max(t->bestFitMinSize, static_cast<int>(std::floor((shared + 0.5f) / scale)));
+    if (scale > 0)
+        for (platform::Text* t : captions)
+            // The largest size in canvas units that the renderer's rounding does not take above the shared pixels.
+            t->bestFitMaxSize = std::max(t->bestFitMinSize, static_cast<int>(std::floor((shared + 0.5f) / scale)));
+    matchedFor_ = state();
 }
 
 } // namespace zorbalo

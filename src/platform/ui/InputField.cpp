@@ -219,6 +219,14 @@ void InputField::FollowCaret() {
         return;
     }
     shown->clipSides = true;
+    // Without a caret a left-aligned text shows from its start, which needs no measuring (most fields, most of
+    // the time: a form has dozens).
+    if (!shownFocus_ && HorizontalOf(shown->alignment) == HorizontalAlign::Left) {
+        shown->scrollX = 0;
+        caretX_.reset();
+        measured_ = {};
+        return;
+    }
     const GameObject* object = shown->gameObject();
     const float scale = Canvas::MappingOf(object).scale;
     const UiRect rect = RectTransform::RectOf(object);
