@@ -22,11 +22,6 @@ FormatResult Failure(std::string why) { return FormatResult{false, {}, std::move
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The culture names no decimal mark; the usual pairs are "," with "." and "." with ",".
-std::string_view DecimalMark(const platform::Culture& culture) {
-    return culture.groupSeparator == "." ? std::string_view(",") : std::string_view(".");
-}
-
 // Digits of a non-negative integer text grouped in threes.
 std::string Grouped(std::string_view digits, std::string_view separator) {
     std::string out;
@@ -203,7 +198,7 @@ std::string FormatCustom(DecimalDigits d, bool negative, const CustomFormat& f) 
 
     std::string body = f.grouped ? Grouped(whole, culture.groupSeparator) : whole;
     if (!fraction.empty()) {
-        body += DecimalMark(culture);
+        body += culture.decimalSeparator;
         body += fraction;
     }
     // Rounded first, so that a value that rounds to zero shows no minus sign.
@@ -260,7 +255,7 @@ std::string FormatInteger(int64_t value, std::string_view format) {
         body = f.style == Style::Number ? Grouped(digits, culture.groupSeparator) : digits;
         const int decimals = f.precision < 0 ? 2 : f.precision;
         if (decimals > 0) {
-            body += DecimalMark(culture);
+            body += culture.decimalSeparator;
             body.append(static_cast<size_t>(decimals), '0');
         }
         break;
@@ -302,7 +297,7 @@ std::string FormatReal(double value, std::string_view format) {
     const std::string integral = text.substr(0, text.find('.'));
     std::string body = f.style == Style::Number ? Grouped(integral, culture.groupSeparator) : integral;
     if (decimals > 0) {
-        body += DecimalMark(culture);
+        body += culture.decimalSeparator;
         body += text.substr(text.find('.') + 1);
     }
     return negative ? culture.negativeSign + body : body;

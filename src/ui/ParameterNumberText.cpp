@@ -38,9 +38,7 @@ bool TakeSign(std::string_view& text) {
 
 } // namespace
 
-std::string_view ParameterNumberText::DecimalMark() {
-    return platform::Culture::Current().groupSeparator == "." ? std::string_view(",") : std::string_view(".");
-}
+std::string_view ParameterNumberText::DecimalMark() { return platform::Culture::Current().decimalSeparator; }
 
 std::optional<int32_t> ParameterNumberText::ReadWholeNumber(std::string_view text) {
     text = Util::TrimWhiteSpace(text);

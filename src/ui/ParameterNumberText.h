@@ -27,8 +27,7 @@ public:
     // A whole number grouped in threes the culture's way ("1,440").
     static std::string WholeNumberText(int64_t value);
 
-    // The culture names its group separator only; its decimal mark is the other one of the usual pair ("." with
-    // ",", "," with "."), as the composite formatter decides it too.
+    // The culture's decimal mark, as the composite formatter writes it too.
     static std::string_view DecimalMark();
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <type_traits>
 #include <variant>
 
 #include "foundation/LanguageController.h"
@@ -128,22 +129,27 @@ int32_t WholeValue(float value) {
     return static_cast<int32_t>(cut);
 }
 
-// What an input row shows: the value as the same row reads it back.
-// Every control of these kinds in the row takes no input.
+// Every control of these kinds in the row takes no input. A field or a list dims its own picture for that; a box
+// and a slider draw theirs in their children (box and mark, track, fill and handle), which are dimmed with the
+// same tint.
 template <class... Controls> void TakeNoInput(GameObject* row) {
     (
         [row] {
-            for (Controls* control : ZorComponent::CollectInTree<Controls>(row, true)) control->interactable = false;
+            for (Controls* control : ZorComponent::CollectInTree<Controls>(row, true)) {
+                control->interactable = false;
+                if constexpr (std::is_same_v<Controls, platform::Toggle> || std::is_same_v<Controls, platform::Slider>)
+                    for (platform::Image* picture : ZorComponent::CollectInTree<platform::Image>(control->gameObject(), true))
+                        picture->tint = control->colors.disabled;
+            }
         }(),
         ...);
 }
 
+// What an input row shows: the value as the same row reads it back; a real number, in a field or read-only, with
+// the culture's decimal mark.
 std::string InputText(const ZorParameter& entry) {
-    if (entry.type == Type::Float) {
-        if (const float* f = std::get_if<float>(&entry.value)) return ParameterNumberText::RealText(*f);
-        if (const double* d = std::get_if<double>(&entry.value))
-            return ParameterNumberText::RealText(static_cast<float>(*d));
-    }
+    if (const float* f = std::get_if<float>(&entry.value)) return ParameterNumberText::RealText(*f);
+    if (const double* d = std::get_if<double>(&entry.value)) return ParameterNumberText::RealText(static_cast<float>(*d));
     return ParameterValueText(entry.value);
 }
 
@@ -342,7 +348,7 @@ void ParametersView::FillRow(GameObject* row, const std::shared_ptr<ZorParameter
             break;
         }
         if (auto* text = ComponentAt<platform::Text>(row, std::string(kReadOnly) + "/Text")) {
-            text->text = ParameterValueText(entry->value);
+            text->text = InputText(*entry);
             text->alignment = entry->alignment;
         }
         describe(kReadOnly);

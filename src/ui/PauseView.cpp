@@ -1,8 +1,19 @@
 // The pause overlay.
 #include "ui/PauseView.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include <fmt/format.h>
+
 #include "foundation/LanguageController.h"
+#include "foundation/Util.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TextLayout.h"
 #include "ui/ScreenController.h"
 
 namespace zorbalo {
@@ -47,6 +58,39 @@ void PauseView::Update() {
     if (LanguageChanged()) ResetView();
     CheckCurrentLayoutGroup();
     ZorView::Update();
+    MatchCaptionSizes();
+}
+
+void PauseView::MatchCaptionSizes() {
+    platform::Text* captions[] = {Util::GetGameObjectText(gameObject(), "Panel/OptionsCaption"),
+                                  Util::GetGameObjectText(gameObject(), "Panel/CoachesCaption")};
+    for (const platform::Text* t : captions)
+        if (!t) return;
+    // Everything the sizes depend on, the sizes set included (a restyle sets them back to the style's).
+    auto state = [&captions] {
+        std::string key;
+        for (const platform::Text* t : captions) {
+            const platform::UiRect r = platform::RectTransform::RectOf(t->gameObject());
+            key += fmt::format("{}|{}|{}|{}|{}|{}|{};", t->text, t->font, t->fontSize, t->bestFitMaxSize, r.width,
+                               r.height, platform::Canvas::MappingOf(t->gameObject()).scale);
+        }
+        return key;
+    };
+    if (state() == matchedFor_) return;
+    // The pixel size each would take alone, up to its style's size; both are then held to the smaller one.
+    int shared = INT_MAX;
+    float scale = 1.0f;
+    for (platform::Text* t : captions) {
+        t->bestFitMaxSize = t->fontSize;
+        const platform::UiRect r = platform::RectTransform::RectOf(t->gameObject());
+        scale = platform::Canvas::MappingOf(t->gameObject()).scale;
+        shared = std::min(shared, platform::TextLayout::ResolvedFontSize(*t, r.width, r.height, scale));
+    }
+    if (scale > 0)
+        for (platform::Text* t : captions)
+            // The largest size in canvas units that the renderer's rounding does not take above the shared pixels.
+            t->bestFitMaxSize = std::max(t->bestFitMinSize, static_cast<int>(std::floor((shared + 0.5f) / scale)));
+    matchedFor_ = state();
 }
 
 } // namespace zorbalo

@@ -1,9 +1,11 @@
 // The pause overlay of the match day: OK goes back to the matches, options and coaches open their screens
 // above it. Its back flag is shared with the screen controller's waiting routine, so the routine sees it set
-// even when the overlay closed itself in the same step.
+// even when the overlay closed itself in the same step. Its two captions show at one size, the largest at which
+// both fit (a long translation of one makes both smaller, not only itself).
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -40,6 +42,11 @@ public:
 
     // No fields: everything it needs is its buttons' bindings.
     void ReadTemplate(const nlohmann::json& fields, platform::TemplateContext& ctx);
+
+private:
+    void MatchCaptionSizes();
+    // What the captions' sizes were last matched for, so that an unchanged overlay is not measured again.
+    std::string matchedFor_;
 };
 
 } // namespace zorbalo

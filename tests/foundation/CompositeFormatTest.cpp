@@ -143,9 +143,9 @@ TEST_F(CompositeFormatTest, RealsWithoutAFormatTakeAnUpperCaseExponentWhenFarFro
 }
 
 TEST_F(CompositeFormatTest, NumbersFollowTheCulture) {
-    platform::Culture::SetCurrent(platform::Culture{.groupSeparator = ".", .negativeSign = "\xE2\x88\x92"});
+    platform::Culture::SetCurrent(
+        platform::Culture{.groupSeparator = ".", .negativeSign = "\xE2\x88\x92", .decimalSeparator = ","});
     EXPECT_EQ(CompositeFormat::FormatWith("{0:N0}", -1234567).text, "\xE2\x88\x92" "1.234.567");
-    // With "." grouping the decimal mark is ",".
     EXPECT_EQ(CompositeFormat::FormatWith("{0:N2}", 1234.5).text, "1.234,50");
     EXPECT_EQ(CompositeFormat::FormatWith("{0:#,##0.0}", -1234.56).text, "\xE2\x88\x92" "1.234,6");
     EXPECT_EQ(CompositeFormat::FormatWith("{0:0.00}", 2).text, "2,00");

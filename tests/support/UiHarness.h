@@ -26,6 +26,7 @@
 #include "platform/ui/PointerInput.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextLayout.h"
 
 namespace zorbalo::testing {
 
@@ -185,6 +186,31 @@ public:
         if (auto* text = object->GetComponent<platform::Text>()) return text->text;
         ADD_FAILURE() << "\"" << path << "\" has no text";
         return {};
+    }
+
+    // The lines a text was drawn in at the last picture: laid out as the renderer lays it out, at the size it
+    // was drawn at and the width of its rectangle in pixels (nothing when it was not drawn). `widthPixels` gets
+    // that width and `drawnWidth` the widest line.
+    static std::vector<std::string> DrawnLines(const platform::Text* text, int* widthPixels = nullptr,
+                                               int* drawnWidth = nullptr) {
+        const int size = platform::Renderer::DrawnFontSize(text);
+        auto font = size > 0 ? platform::Resources::LoadFont(text->font, size) : nullptr;
+        if (!font) return {};
+        const platform::CanvasMapping m = platform::Canvas::MappingOf(text->gameObject());
+        const int width =
+            static_cast<int>(std::lround(platform::RectTransform::RectOf(text->gameObject()).width * m.scale));
+        platform::TtfMetrics metrics(font->handle());
+        const platform::TextBlock block = platform::TextLayout::LayOut(
+            platform::TextLayout::Parse(text->text, text->richText), text->wrap ? width : 0, metrics);
+        if (widthPixels) *widthPixels = width;
+        if (drawnWidth) *drawnWidth = block.width;
+        std::vector<std::string> lines;
+        for (const platform::TextLine& line : block.lines) {
+            std::string s;
+            for (const platform::TextRun& run : line.runs) s += run.text;
+            lines.push_back(std::move(s));
+        }
+        return lines;
     }
 
     // Draws the frame and writes it as NAME.png in PicturesFolder(); the path written, empty on failure.

@@ -5,6 +5,7 @@
 #include "ui/MsgDlgView.h"
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,74 @@ TEST_F(MsgDlgViewTest, AClosingButtonStoresItsAnswerBeforeItsActionAndOnlyOnce) 
     button->Press();
     button->Press();
     EXPECT_EQ(seen, std::vector<MsgDlgReturn>{MsgDlgReturn::Custom2});
+}
+
+// Each shown line of a button's caption is made of its words: whole, or the one word too wide for the button
+// shortened with "…", never a piece cut from a word ("Counter-offe" and "r").
+TEST_F(MsgDlgViewTest, LongButtonTextsBreakOnlyBetweenWordsInEveryLanguageAndSize) {
+    struct Language {
+        const char* code;
+        const char* title;
+        const char* message;
+        std::vector<std::string> buttons;
+    };
+    const Language languages[] = {
+        {"EN", "Transfer offer", "Riverside offer 2,500,000 for your striker.",
+         {"Counter-offer", "Accept the offer", "Reject"}},
+        {"ES", "Oferta de traspaso", "El club Riverside ofrece 2.500.000 por tu delantero.",
+         {"Contraoferta", "Aceptar la oferta", "Rechazar"}},
+    };
+    const AutoLayout places[] = {AutoLayout::Triple1, AutoLayout::Triple2, AutoLayout::Triple3};
+    const MsgDlgReturn answers[] = {MsgDlgReturn::Custom1, MsgDlgReturn::Custom2, MsgDlgReturn::Custom3};
+    auto words = [](const std::string& text) {
+        std::vector<std::string> out;
+        std::istringstream in(text);
+        for (std::string w; in >> w;) out.push_back(w);
+        return out;
+    };
+    int shortened = 0;
+    for (const Language& lang : languages) {
+        LanguageController::activeLanguage = lang.code;
+        language->Fill_Translation();
+        MsgDlgView::Buttons buttons;
+        for (size_t i = 0; i < 3; ++i)
+            buttons.push_back(std::make_shared<DlgViewButtonInfo>(lang.buttons[i], "Text", answers[i], places[i]));
+        auto* dialog = Make<MsgDlgView>("MsgDlgView");
+        ASSERT_NE(dialog, nullptr);
+        dialog->Initialize(Type::Custom, lang.title, lang.message, nullptr, buttons);
+        harness->RunFrames(SHOW_FRAMES);
+        for (const auto& [w, h] : {std::pair{540, 960}, std::pair{960, 540}, std::pair{1280, 800}}) {
+            harness->SetScreenSize(w, h);
+            harness->RunFrames(4);
+            harness->SavePicture(fmt::format("MsgDlg_LongButtons_{}_{}x{}", lang.code, w, h));
+            for (size_t i = 0; i < 3; ++i) {
+                const auto* text = buttons[i]->myButton->gameObject()->FindPath("Text")->GetComponent<platform::Text>();
+                const std::string where = fmt::format("\"{}\" at {}x{}", text->text, w, h);
+                int width = 0, drawn = 0;
+                const std::vector<std::string> lines = UiHarness::DrawnLines(text, &width, &drawn);
+                ASSERT_FALSE(lines.empty()) << where;
+                EXPECT_LE(drawn, width) << where;
+                std::vector<std::string> shown;
+                for (const std::string& line : lines)
+                    for (const std::string& word : words(line)) shown.push_back(word);
+                const std::vector<std::string> written = words(text->text);
+                ASSERT_LE(shown.size(), written.size()) << where;
+                for (size_t k = 0; k < shown.size(); ++k) {
+                    if (shown[k] == written[k]) continue;
+                    const std::string ellipsis = "\xE2\x80\xA6";
+                    const bool isShortened = shown[k].ends_with(ellipsis) &&
+                                             written[k].starts_with(shown[k].substr(0, shown[k].size() - ellipsis.size()));
+                    EXPECT_TRUE(isShortened) << where << ": \"" << shown[k] << "\" is no word of it";
+                    shortened += isShortened ? 1 : 0;
+                }
+                EXPECT_EQ(shown.size(), written.size()) << where << ": no word is lost";
+            }
+        }
+        GameObject::Destroy(dialog->gameObject());
+        harness->SetScreenSize(540, 960);
+        harness->RunFrames(1);
+    }
+    EXPECT_GE(shortened, 1) << "at the landscape phone's size \"Counter-offer\" does not fit even at the smallest size";
 }
 
 TEST_F(MsgDlgViewTest, TheTemplatesOwnHandlersAnswerAndClose) {

@@ -4,6 +4,7 @@
 #include "ui/ParameterNumberText.h"
 
 #include <cfloat>
+#include <climits>
 #include <optional>
 #include <string>
 
@@ -17,11 +18,10 @@ namespace {
 class ParameterNumberTextTest : public ::testing::Test {
 protected:
     void TearDown() override { platform::Culture::SetCurrent(platform::Culture{}); }
-    static void UseCulture(std::string group, std::string minus = "-") {
-        platform::Culture c;
-        c.groupSeparator = std::move(group);
-        c.negativeSign = std::move(minus);
-        platform::Culture::SetCurrent(c);
+    // As the C library describes an English and a Spanish locale (Spanish groups no digits and writes "1,5").
+    static platform::Culture English() { return platform::Culture::FromNumericConventions(",", "\3\3", "."); }
+    static platform::Culture Spanish() {
+        return platform::Culture::FromNumericConventions(".", std::string(1, static_cast<char>(CHAR_MAX)), ",");
     }
 };
 
@@ -61,8 +61,10 @@ TEST_F(ParameterNumberTextTest, RealNumbersFollowTheCulturesDecimalMark) {
         {"", std::nullopt}, {"1,000.5", std::nullopt}};
     for (const auto& [text, expected] : point) EXPECT_EQ(ParameterNumberText::ReadRealNumber(text), expected) << text;
 
-    // A culture that groups with "." writes its fractions with ",", and its minus sign is its own.
-    UseCulture(".", "\xE2\x88\x92");
+    // A culture that writes its fractions with ",", and its minus sign is its own.
+    platform::Culture spanish = Spanish();
+    spanish.negativeSign = "\xE2\x88\x92";
+    platform::Culture::SetCurrent(spanish);
     EXPECT_EQ(ParameterNumberText::DecimalMark(), ",");
     EXPECT_EQ(ParameterNumberText::ReadRealNumber("1,5"), 1.5f);
     EXPECT_EQ(ParameterNumberText::ReadRealNumber("\xE2\x88\x92" "2,5"), -2.5f);
@@ -70,17 +72,28 @@ TEST_F(ParameterNumberTextTest, RealNumbersFollowTheCulturesDecimalMark) {
     EXPECT_EQ(ParameterNumberText::ReadWholeNumber("\xE2\x88\x92" "4"), -4);
 }
 
-TEST_F(ParameterNumberTextTest, WhatARowShowsReadsBackAsTheSameNumber) {
-    for (const std::string group : {",", "."}) {
-        UseCulture(group);
+TEST_F(ParameterNumberTextTest, WhatARowShowsReadsBackAsTheSameNumberInEnglishAndSpanish) {
+    struct Language {
+        const char* name;
+        platform::Culture culture;
+        const char* shown;
+    };
+    for (const Language& l : {Language{"English", English(), "1.25"}, Language{"Spanish", Spanish(), "1,25"}}) {
+        platform::Culture::SetCurrent(l.culture);
+        EXPECT_EQ(ParameterNumberText::RealText(1.25f), l.shown) << l.name;
+        // Text to value to text, and value to text to value.
+        const std::optional<float> read = ParameterNumberText::ReadRealNumber(l.shown);
+        ASSERT_EQ(read, 1.25f) << l.name;
+        EXPECT_EQ(ParameterNumberText::RealText(*read), l.shown) << l.name;
         for (float value : {0.0f, 1.5f, -0.1f, 1.0f / 3.0f, 123456.78f, 3e-20f, FLT_MAX}) {
             const std::string shown = ParameterNumberText::RealText(value);
-            EXPECT_EQ(ParameterNumberText::ReadRealNumber(shown), value) << shown << " with " << group;
+            EXPECT_EQ(ParameterNumberText::ReadRealNumber(shown), value) << shown << " in " << l.name;
         }
     }
-    UseCulture(",");
-    EXPECT_EQ(ParameterNumberText::RealText(2.5f), "2.5");
+    platform::Culture::SetCurrent(English());
     EXPECT_EQ(ParameterNumberText::WholeNumberText(1440), "1,440");
+    platform::Culture::SetCurrent(Spanish());
+    EXPECT_EQ(ParameterNumberText::WholeNumberText(1440), "1.440") << "grouped, but never with the decimal mark";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "ui/ParametersView.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Task.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/services/Culture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
@@ -46,6 +48,7 @@ protected:
         ScreenTest::TearDown();
         platform::Prefs::Close();
         ZorbaloOptions::ResetToStartValues();
+        platform::Culture::SetCurrent(platform::Culture{});
     }
 
     // The form over the list as the controller opens it, after the frames that draw it and make it visible.
@@ -130,6 +133,109 @@ TEST_F(ParametersViewTest, ATableWithoutASaveActionOnlyShowsItsValues) {
     harness->Press(Row("autoSave") + "/ParameterCheckbox");
     EXPECT_TRUE(At<platform::Toggle>(Row("autoSave") + "/ParameterCheckbox")->isOn());
     SaveAtThreeSizes("ParametersView_ReadOnly");
+}
+
+TEST_F(ParametersViewTest, AReadOnlyTablesBoxesAndSlidersAreDimmedLikeItsFields) {
+    // The pictures of each control a player sees: a box and its mark, a radio button and its dot, a slider's
+    // track, fill and handle, and the field and the list, which dim their own pictures.
+    const std::vector<std::string> pictures = {
+        "autoSave/ParameterCheckbox/Box", "autoSave/ParameterCheckbox/Box/Mark", "modeOff/ParameterCheckbox/Radio",
+        "modeOff/ParameterCheckbox/Radio/Dot", "speed/ParameterSlider/Background", "speed/ParameterSlider/Fill Area/Fill",
+        "speed/ParameterSlider/Handle Slide Area/Handle", "coachName/ParameterInput", "sort/ParameterList"};
+    for (const bool readOnly : {true, false}) {
+        ParametersView* view = readOnly ? Open(EveryKind()) : Open(EveryKind(), [](ListOfParameters&) {});
+        const platform::UiColor field = At<platform::Image>(Row("coachName/ParameterInput"))->tint;
+        EXPECT_EQ(field.a < 1.0f, readOnly);
+        for (const std::string& picture : pictures) {
+            const auto* image = At<platform::Image>(Row(picture));
+            ASSERT_NE(image, nullptr) << picture;
+            if (readOnly)
+                EXPECT_EQ(image->tint, field) << picture;
+            else
+                EXPECT_EQ(image->tint, (platform::UiColor{1, 1, 1, 1})) << picture << ": editable, even a radio button "
+                                                                               "that is on and so takes no touch";
+        }
+        view->Close();
+        harness->RunFrames(1);
+    }
+}
+
+TEST_F(ParametersViewTest, ALongEntryScrollsInsideItsFieldToFollowTheCaret) {
+    for (const std::string code : {"EN", "ES"}) {
+        UseLanguage(code);
+        const bool es = code == "ES";
+        auto list = std::make_shared<ListOfParameters>();
+        list->StartSection(es ? "Entrenador" : "Coach");
+        list->RegisterParameter("coachName", es ? "Nombre del entrenador" : "Coach name",
+                                std::optional<std::string>("Ana"), TextAlignment::MiddleLeft);
+        list->RegisterParameter("autoSave", es ? "Guardar automáticamente" : "Save automatically", true, false);
+        ParametersView* view = Open(list, [](ListOfParameters&) {});
+        const std::string field = Row("coachName") + "/ParameterInput";
+        auto* input = At<platform::InputField>(field);
+        ASSERT_NE(input, nullptr);
+        ASSERT_TRUE(harness->Type(field, " Maximiliano Bartolomé Fernández-Castellanos", false));
+        const std::string lower = es ? "es" : "en";
+        auto caretInside = [&](const std::string& when) {
+            const float inner = RectTransform::RectOf(input->textComponent->gameObject()).width;
+            ASSERT_TRUE(input->CaretX().has_value()) << when;
+            EXPECT_GT(*input->CaretX(), 0.0f) << when;
+            EXPECT_LT(*input->CaretX(), inner) << when;
+        };
+        SaveAtThreeSizes("ParametersView_LongEntry_" + lower, [&](const std::string& size) {
+            caretInside(code + " at the end, " + size);
+            // The forty characters the field takes fit a landscape field, not a portrait one.
+            if (size == "540x960") {
+                EXPECT_GT(input->textComponent->scrollX, 0.0f) << code;
+            }
+        });
+        harness->PressKey(platform::EditKey::Home);
+        SaveAtThreeSizes("ParametersView_LongEntryHome_" + lower, [&](const std::string& size) {
+            caretInside(code + " at home, " + size);
+            EXPECT_EQ(input->textComponent->scrollX, 0.0f) << code << " " << size;
+        });
+        view->Close();
+        harness->RunFrames(1);
+    }
+}
+
+TEST_F(ParametersViewTest, ARealNumberIsShownAndReadWithTheCulturesDecimalMark) {
+    struct Language {
+        const char* code;
+        platform::Culture culture; // as the C library describes the locale; Spanish groups no digits
+        const char* shown;
+        const char* typed;
+    };
+    const Language languages[] = {
+        {"EN", platform::Culture::FromNumericConventions(",", "\3\3", "."), "1.25", "2.5"},
+        {"ES", platform::Culture::FromNumericConventions(".", std::string(1, static_cast<char>(CHAR_MAX)), ","), "1,25",
+         "2,5"},
+    };
+    for (const Language& l : languages) {
+        UseLanguage(l.code);
+        platform::Culture::SetCurrent(l.culture);
+        const bool es = std::string(l.code) == "ES";
+        auto list = std::make_shared<ListOfParameters>();
+        list->StartSection(es ? "Partido" : "Match");
+        list->RegisterParameter("ratio", es ? "Proporción de goles" : "Goal ratio", 1.25f);
+        list->RegisterReadOnlyParameter(es ? "Media de la liga" : "League average", 1.25f, TextAlignment::MiddleRight);
+        int saved = 0;
+        ParametersView* view = Open(list, [&saved](ListOfParameters&) { ++saved; });
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(UiHarness::ReadText(Row("ratio") + "/ParameterInput"), l.shown) << l.code;
+        EXPECT_EQ(UiHarness::ReadText(Row("ReadOnly0002") + "/ParameterReadOnly/Text"), l.shown) << l.code;
+        SaveAtThreeSizes(std::string("ParametersView_Real_") + (es ? "es" : "en"));
+        // What the row showed reads back unchanged; what the player types in the culture's way is saved.
+        ASSERT_TRUE(harness->Press("_Canvas/ParametersView/BackButton"));
+        EXPECT_EQ(saved, 1) << l.code;
+        EXPECT_FLOAT_EQ(list->GetParameterValue("ratio", 0.0f), 1.25f) << l.code;
+        harness->RunFrames(1);
+        Open(list, [&saved](ListOfParameters&) { ++saved; });
+        Retype(Row("ratio") + "/ParameterInput", l.typed);
+        ASSERT_TRUE(harness->Press("_Canvas/ParametersView/BackButton"));
+        EXPECT_EQ(saved, 2) << l.code;
+        EXPECT_FLOAT_EQ(list->GetParameterValue("ratio", 0.0f), 2.5f) << l.code;
+        harness->RunFrames(1);
+    }
 }
 
 TEST_F(ParametersViewTest, EachModeFitsItsNumberOfRowsIntoTheGridsHeight) {

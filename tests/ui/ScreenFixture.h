@@ -3,6 +3,7 @@
 // and the controller made from its shipped template, and the log lines kept for the test to read.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -55,16 +56,26 @@ protected:
     static constexpr int SHOW_FRAMES = 16;
 
     // Pictures of the screen as it is at a portrait phone's, a landscape phone's and a desktop window's size
-    // (NAME_540x960.png ...), then back to the portrait phone.
-    void SaveAtThreeSizes(const std::string& name) {
+    // (NAME_540x960.png ...), then back to the portrait phone. `atEachSize` runs after each picture, with the
+    // size's name ("960x540"), for the checks a test makes at every size.
+    void SaveAtThreeSizes(const std::string& name,
+                          const std::function<void(const std::string& size)>& atEachSize = {}) {
         const int sizes[3][2] = {{540, 960}, {960, 540}, {1280, 800}};
         for (const auto& size : sizes) {
             harness->SetScreenSize(size[0], size[1]);
             harness->RunFrames(4);
-            harness->SavePicture(name + "_" + std::to_string(size[0]) + "x" + std::to_string(size[1]));
+            const std::string sizeName = std::to_string(size[0]) + "x" + std::to_string(size[1]);
+            harness->SavePicture(name + "_" + sizeName);
+            if (atEachSize) atEachSize(sizeName);
         }
         harness->SetScreenSize(540, 960);
         harness->RunFrames(4);
+    }
+
+    // The shipped translations in another language ("ES"), as a player who chose it sees the screens.
+    void UseLanguage(const std::string& code) {
+        LanguageController::activeLanguage = code;
+        language->Fill_Translation();
     }
 
     platform::GameObject* Canvas() const { return controller->gameObject(); }

@@ -169,7 +169,7 @@ TEST_F(ZorViewTest, AScreenLaysItselfOutAgainWhenTheWindowTurns) {
 TEST_F(ZorViewTest, AScreenRedrawsItsTextsWhenTheLanguageChanges) {
     platform::StartTask(Canvas(), controller->ShowPauseView());
     harness->RunFrames(2);
-    const std::string caption = "_Canvas/PauseView/Panel/OptionsButton/Caption";
+    const std::string caption = "_Canvas/PauseView/Panel/OptionsCaption";
     EXPECT_EQ(UiHarness::ReadText(caption), "Options");
     LanguageController::activeLanguage = "ES";
     language->Fill_Translation();

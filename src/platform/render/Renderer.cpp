@@ -671,10 +671,21 @@ void DrawText(Text& text, const SDL_FRect& dst, float scale, float alpha) {
     case VerticalAlign::Bottom: at.y += dst.h - innerH; break;
     default: break;
     }
+    at.x -= text.scrollX * scale;
     // Whole pixels keep the glyphs sharp.
     at.x = std::round(at.x);
     at.y = std::round(at.y);
     List().SetTextureAlphaMod(entry.texture, a);
+    if (text.clipSides) {
+        const float left = std::max(at.x, std::round(dst.x));
+        const float right = std::min(at.x + at.w, std::round(dst.x + dst.w));
+        if (right <= left) return;
+        if (left > at.x || right < at.x + at.w) {
+            const SDL_Rect part{static_cast<int>(left - at.x), 0, static_cast<int>(right - left), entry.height};
+            List().Copy(entry.texture, &part, SDL_FRect{left, at.y, right - left, at.h});
+            return;
+        }
+    }
     List().Copy(entry.texture, nullptr, at);
 }
 

@@ -64,12 +64,21 @@ void Culture::SetCurrent(Culture culture) {
     CurrentCulture() = std::move(culture);
 }
 
-Culture Culture::FromNumericConventions(std::string_view thousandsSeparator, std::string_view grouping) {
+Culture Culture::FromNumericConventions(std::string_view thousandsSeparator, std::string_view grouping,
+                                        std::string_view decimalPoint) {
     Culture culture;
     const bool groups =
         !grouping.empty() && grouping[0] != 0 && static_cast<unsigned char>(grouping[0]) != CHAR_MAX;
-    if (groups && !thousandsSeparator.empty() && IsValidUtf8(thousandsSeparator))
-        culture.groupSeparator = std::string(thousandsSeparator);
+    const bool ownSeparator = groups && !thousandsSeparator.empty() && IsValidUtf8(thousandsSeparator);
+    const bool ownMark = !decimalPoint.empty() && IsValidUtf8(decimalPoint) && decimalPoint != thousandsSeparator;
+    if (ownSeparator) culture.groupSeparator = std::string(thousandsSeparator);
+    if (ownMark)
+        culture.decimalSeparator = std::string(decimalPoint);
+    else
+        culture.decimalSeparator = culture.groupSeparator == "." ? "," : ".";
+    // A locale that writes fractions with "," and does not group (Spanish, for one) still groups the game's
+    // figures, but not with its decimal mark.
+    if (culture.groupSeparator == culture.decimalSeparator) culture.groupSeparator = ".";
     return culture;
 }
 
@@ -82,8 +91,9 @@ Culture Culture::FromSystemLocale() {
     }
     const char* separator = ::nl_langinfo_l(THOUSEP, numeric);
     const char* grouping = ::nl_langinfo_l(GROUPING, numeric);
-    Culture culture =
-        FromNumericConventions(separator != nullptr ? separator : "", grouping != nullptr ? grouping : "");
+    const char* radix = ::nl_langinfo_l(RADIXCHAR, numeric);
+    Culture culture = FromNumericConventions(separator != nullptr ? separator : "", grouping != nullptr ? grouping : "",
+                                             radix != nullptr ? radix : "");
     ::freelocale(numeric);
     return culture;
 }

@@ -1,13 +1,20 @@
 // The input field's text, its keyboard editing, and what its two text elements show.
 #include "platform/ui/InputField.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/GameObject.h"
+#include "platform/resources/Resources.h"
+#include "platform/services/Culture.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/HandlerHost.h"
 #include "platform/ui/KeyboardInput.h"
 #include "platform/ui/PointerInput.h"
 #include "platform/ui/Template.h"
+#include "platform/ui/TextLayout.h"
 
 namespace zorbalo::platform {
 namespace {
@@ -40,9 +47,13 @@ bool Allowed(InputContentType type, std::string_view current, size_t caret, char
     case InputContentType::Standard: return true;
     case InputContentType::IntegerNumber:
         return (c >= '0' && c <= '9') || (c == '-' && caret == 0 && current.find('-') == std::string_view::npos);
-    case InputContentType::DecimalNumber:
+    case InputContentType::DecimalNumber: {
+        // The culture's decimal mark, where it is one character.
+        const std::string& mark = Culture::Current().decimalSeparator;
+        const char point = mark.size() == 1 ? mark[0] : '.';
         return (c >= '0' && c <= '9') || (c == '-' && caret == 0 && current.find('-') == std::string_view::npos) ||
-               (c == '.' && current.find('.') == std::string_view::npos);
+               (c == point && current.find(point) == std::string_view::npos);
+    }
     }
     return true;
 }
@@ -96,7 +107,8 @@ void InputField::Insert(std::string_view typed) {
     for (size_t i = 0; i < typed.size(); ++i) {
         const char c = typed[i];
         if (c == '\n' || c == '\r' || c == '\t') continue; // one line
-        if (!Allowed(contentType, text_, caret_ + accepted.size(), c)) continue;
+        // What is already typed of this chunk counts as much as the text (one decimal mark, one sign).
+        if (!Allowed(contentType, text_ + accepted, caret_ + accepted.size(), c)) continue;
         accepted += c;
     }
     if (characterLimit > 0) {
@@ -119,7 +131,11 @@ void InputField::Update() {
     Selectable::Update();
     const bool focused = IsSelected();
     if (focused != shownFocus_) Refresh();
-    if (!focused || !IsInteractable() || readOnly) return;
+    if (focused && IsInteractable() && !readOnly) TakeKeys();
+    FollowCaret();
+}
+
+void InputField::TakeKeys() {
     for (const KeyboardEvent& e : KeyboardInput::events) {
         if (!IsSelected()) break; // an action deselected it
         if (!e.isKey) {
@@ -180,6 +196,7 @@ void InputField::Refresh() {
     shownFocus_ = focused;
     if (Text* shown = textComponent.Get()) {
         shown->richText = false; // typed "<" is text
+        shown->wrap = false;     // one line, which scrolls
         shown->text = text_;
         if (focused) shown->text.insert(std::min(caret_, text_.size()), "|");
     }
@@ -193,6 +210,73 @@ void InputField::Refresh() {
             hint->enabled = showHint;
         }
     }
+}
+
+void InputField::FollowCaret() {
+    Text* shown = textComponent.Get();
+    if (!shown) {
+        caretX_.reset();
+        return;
+    }
+    shown->clipSides = true;
+    // Without a caret a left-aligned text shows from its start, which needs no measuring (most fields, most of
+    // the time: a form has dozens).
+    if (!shownFocus_ && HorizontalOf(shown->alignment) == HorizontalAlign::Left) {
+        shown->scrollX = 0;
+        caretX_.reset();
+        measured_ = {};
+        return;
+    }
+    const GameObject* object = shown->gameObject();
+    const float scale = Canvas::MappingOf(object).scale;
+    const UiRect rect = RectTransform::RectOf(object);
+    Measured now{shown->text,
+                 shown->font,
+                 caret_,
+                 shownFocus_,
+                 static_cast<int>(std::lround(rect.width * scale)),
+                 static_cast<int>(std::lround(rect.height * scale)),
+                 shown->fontSize,
+                 shown->bestFitMinSize,
+                 shown->bestFitMaxSize,
+                 shown->bestFit,
+                 static_cast<int>(shown->alignment),
+                 scale};
+    if (now == measured_) return;
+    measured_ = now;
+    caretX_.reset();
+    if (now.width <= 0 || scale <= 0) return;
+    // In pixels, as the renderer draws the text: the size it draws at and the font's widths at that size.
+    const int size = TextLayout::ResolvedFontSize(*shown, rect.width, rect.height, scale);
+    const auto font = Resources::LoadFont(shown->font, size);
+    if (!font) return;
+    TtfMetrics metrics(font->handle());
+    const auto width = static_cast<float>(now.width);
+    const auto line = static_cast<float>(metrics.Width(shown->text, false, false));
+    float start = 0; // where the line begins in the rectangle, unscrolled
+    switch (HorizontalOf(shown->alignment)) {
+    case HorizontalAlign::Center: start = (width - line) / 2; break;
+    case HorizontalAlign::Right: start = width - line; break;
+    default: break;
+    }
+    // The caret mark's sides on the unscrolled line; without a caret, the start of the text is what shows.
+    const size_t at = std::min(caret_, text_.size());
+    const float mark = shownFocus_ ? static_cast<float>(metrics.Width("|", false, false)) : 0.0f;
+    const float left = start + (shownFocus_ ? static_cast<float>(metrics.Width(std::string_view(text_).substr(0, at),
+                                                                               false, false))
+                                            : 0.0f);
+    const float right = left + mark;
+    float scroll = shown->scrollX * scale;
+    if (line <= width) {
+        scroll = 0;
+    } else {
+        if (right - scroll > width) scroll = right - width;
+        if (left - scroll < 0) scroll = left;
+        // The line always covers the whole rectangle: no gap opens at either end.
+        scroll = std::clamp(scroll, start, start + line - width);
+    }
+    shown->scrollX = scroll / scale;
+    if (shownFocus_) caretX_ = (left + mark / 2 - scroll) / scale;
 }
 
 void InputField::ReadTemplate(const nlohmann::json& json, TemplateContext& ctx) {

@@ -1,7 +1,8 @@
 // A text element: a string drawn with a font and size in its colour, aligned in its rectangle, broken at "\n"
-// and wrapped at the rectangle's width. Texts that do not fit grow beyond the bottom (or top) of the rectangle
-// rather than being cut, unless best fit shrinks them: then the largest size from bestFitMinSize to
-// bestFitMaxSize at which the whole text fits is used (measured with the font's size query, TextLayout.h).
+// and wrapped between words at the rectangle's width. Texts that do not fit grow beyond the bottom (or top) of
+// the rectangle rather than being cut, unless best fit shrinks them: then the largest size from bestFitMinSize
+// to bestFitMaxSize at which the whole text fits, every word on a line of its own at most, is used (measured
+// with the font's size query, TextLayout.h). A word that is wider than the rectangle even so ends with "…".
 // Rich text: "<color=yellow>…</color>", "<color=#FF0800>…</color>", "<b>…</b>" and "<i>…</i>"; a tag that is
 // not well formed shows as written. An Outline component on the same object draws an outline around it.
 #pragma once
@@ -62,6 +63,10 @@ public:
     int bestFitMaxSize = 40;
     // Texts do not catch the pointer unless asked, so a caption never shields the button it lies on.
     bool raycastTarget = false;
+    // Set by code (an input field's text): the lines are drawn this many canvas units to the left of where their
+    // alignment puts them, and with clipSides they are cut at the rectangle's left and right sides.
+    float scrollX = 0.0f;
+    bool clipSides = false;
 
     // Reads "text", "font", "fontSize", "color", "alignment" (a TextAnchor name), "richText", "wrap",
     // "bestFit", "bestFitMinSize", "bestFitMaxSize", "raycastTarget".

@@ -43,6 +43,9 @@ size_t SequenceLength(unsigned char c) {
     return 1;
 }
 
+// What a word too wide for its line ends with once shortened.
+constexpr char kEllipsis[] = "\xE2\x80\xA6";
+
 // A stretch of a line: a word or a run of blanks, in one run's style.
 struct Token {
     std::string text;
@@ -188,59 +191,81 @@ TextBlock TextLayout::LayOut(const std::vector<TextRun>& runs, int wrapWidth, Fo
         line.width += t.width;
     };
 
+    // Trailing blanks of a full line do not count.
+    auto trimEnd = [&metrics](TextLine& line) {
+        while (!line.runs.empty()) {
+            TextRun& last = line.runs.back();
+            const size_t end = last.text.find_last_not_of(" \t");
+            if (end == std::string::npos) {
+                line.width -= metrics.Width(last.text, last.bold, last.italic);
+                line.runs.pop_back();
+                continue;
+            }
+            if (end + 1 < last.text.size()) {
+                line.width -= metrics.Width(std::string_view(last.text).substr(end + 1), last.bold, last.italic);
+                last.text.resize(end + 1);
+            }
+            break;
+        }
+    };
+
     for (auto& tokens : paragraphs) {
         TextLine* line = &newLine();
-        for (size_t k = 0; k < tokens.size(); ++k) {
-            Token& t = tokens[k];
-            const bool fits = wrapWidth <= 0 || line->width + t.width <= wrapWidth;
-            if (fits) {
-                put(*line, t);
+        size_t k = 0;
+        bool breakBefore = false; // blanks that did not fit: the next word starts a line
+        while (k < tokens.size()) {
+            if (tokens[k].blank) {
+                // Blanks at a break vanish.
+                if (!breakBefore && (wrapWidth <= 0 || line->width + tokens[k].width <= wrapWidth))
+                    put(*line, tokens[k]);
+                else
+                    breakBefore = true;
+                ++k;
                 continue;
             }
-            if (t.blank) continue; // blanks at a break vanish
-            if (!line->runs.empty()) {
-                // Trailing blanks of the full line do not count.
-                while (!line->runs.empty()) {
-                    TextRun& last = line->runs.back();
-                    const size_t end = last.text.find_last_not_of(" \t");
-                    if (end == std::string::npos) {
-                        line->width -= metrics.Width(last.text, last.bold, last.italic);
-                        line->runs.pop_back();
-                        continue;
-                    }
-                    if (end + 1 < last.text.size()) {
-                        line->width -= metrics.Width(std::string_view(last.text).substr(end + 1), last.bold,
-                                                     last.italic);
-                        last.text.resize(end + 1);
-                    }
-                    break;
-                }
-                line = &newLine();
+            // A word: the tokens up to the next blank, which may come from several runs (a colour change inside
+            // a word is no place to break it).
+            size_t wordEnd = k;
+            int wordWidth = 0;
+            while (wordEnd < tokens.size() && !tokens[wordEnd].blank) wordWidth += tokens[wordEnd++].width;
+            if (breakBefore || (wrapWidth > 0 && line->width + wordWidth > wrapWidth)) {
+                trimEnd(*line);
+                if (!line->runs.empty()) line = &newLine();
             }
-            if (t.width <= wrapWidth) {
-                put(*line, t);
+            breakBefore = false;
+            if (wrapWidth <= 0 || line->width + wordWidth <= wrapWidth) {
+                for (; k < wordEnd; ++k) put(*line, tokens[k]);
                 continue;
             }
-            // A word wider than the whole line is cut between characters.
+            // A word wider than the whole line is not broken: it is shortened to what fits with "…" after it.
             block.wordsFit = false;
-            const TextRun& style = runs[t.run];
-            size_t start = 0;
-            while (start < t.text.size()) {
-                size_t end = start;
-                int width = 0;
-                while (end < t.text.size()) {
-                    const size_t len = std::min(SequenceLength(static_cast<unsigned char>(t.text[end])),
-                                                t.text.size() - end);
-                    const int w = metrics.Width(std::string_view(t.text).substr(start, end + len - start),
-                                                style.bold, style.italic);
-                    if (w > wrapWidth - line->width && end > start) break;
-                    end += len;
-                    width = w;
+            const int room = wrapWidth - line->width;
+            size_t cutToken = k, cutBytes = 0; // keep tokens before cutToken whole, then cutBytes of it, then "…"
+            int before = 0;                     // the width of the whole tokens kept
+            for (size_t t = k; t < wordEnd; ++t) {
+                const Token& token = tokens[t];
+                const TextRun& style = runs[token.run];
+                bool stopped = false;
+                for (size_t end = 0; end <= token.text.size();) {
+                    const std::string kept = token.text.substr(0, end) + kEllipsis;
+                    if (before + metrics.Width(kept, style.bold, style.italic) > room) {
+                        stopped = true;
+                        break;
+                    }
+                    cutToken = t;
+                    cutBytes = end;
+                    if (end == token.text.size()) break;
+                    end += std::min(SequenceLength(static_cast<unsigned char>(token.text[end])), token.text.size() - end);
                 }
-                put(*line, Token{t.text.substr(start, end - start), t.run, false, width});
-                start = end;
-                if (start < t.text.size()) line = &newLine();
+                if (stopped) break;
+                before += token.width;
             }
+            for (size_t t = k; t < cutToken; ++t) put(*line, tokens[t]);
+            const Token& last = tokens[cutToken];
+            const std::string shortened = last.text.substr(0, cutBytes) + kEllipsis;
+            put(*line, Token{shortened, last.run, false,
+                             metrics.Width(shortened, runs[last.run].bold, runs[last.run].italic)});
+            k = wordEnd;
         }
     }
     for (const TextLine& l : block.lines)

@@ -1,5 +1,7 @@
 // How a text is broken into lines before it is drawn: the rich-text tags become coloured runs, "\n" breaks a
 // line, and words wrap at the rectangle's width, all measured with the font's size query (no trial drawing).
+// A line breaks only at blanks, never inside a word (a hyphen or a colour change inside one is no break); a word
+// wider than the whole line is shortened to what fits with "…" after it.
 // The renderer draws exactly these lines, so a best-fit size found here is the size that fits when drawn.
 #pragma once
 
@@ -36,7 +38,7 @@ struct TextBlock {
     int width = 0;        // the widest line
     int lineSkip = 0;     // from one line's top to the next
     int height = 0;       // lines * lineSkip
-    bool wordsFit = true; // no single word was wider than the wrap width (and had to be cut)
+    bool wordsFit = true; // no single word was wider than the wrap width (and had to be shortened)
 };
 
 // The font's measurements; the renderer and best fit use the TTF form, tests may use their own.

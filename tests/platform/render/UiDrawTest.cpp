@@ -1,6 +1,10 @@
 // How the toolkit's elements look when drawn, read back from the picture: sliced sprites keep their borders at
 // any size, tiled ones repeat, filled ones show their share (straight and radial), outlines surround their text,
-// canvas groups fade what lies below them, masks cut their children, and a locked button is tinted.
+// canvas groups fade what lies below them, masks cut their children, a locked button is tinted, and a scrolled
+// text moves and is cut at its sides.
+#include <algorithm>
+#include <vector>
+
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -233,4 +237,39 @@ TEST_F(UiDrawTest, RichTextColoursAndBestFitAsDrawn) {
     EXPECT_GE(drawn, 6);
     EXPECT_LT(drawn, 15) << "twelve letters shrink to fit 60 units";
     EXPECT_EQ(drawn, TextLayout::ResolvedFontSize(*fit, 60, 30)) << "the size measured is the size drawn";
+}
+
+TEST_F(UiDrawTest, AScrolledTextIsDrawnToTheLeftAndCutAtItsSides) {
+    auto* text = Element("Field", 50, 80, 100, 40)->AddComponent<Text>();
+    text->text = "Maximiliano Bartolome";
+    text->fontSize = 24;
+    text->color = {0, 0, 0, 1};
+    text->wrap = false;
+    text->alignment = TextAnchor::MiddleLeft;
+    // Which columns of the canvas have ink in the text's band.
+    auto inked = [&](const char* name) {
+        const PixelImage p = Picture(name);
+        std::vector<bool> columns(200, false);
+        for (int x = 0; x < 200; ++x)
+            for (int y = 80; y < 120 && !columns[x]; ++y) columns[x] = !Near(At(p, x, y), kWhite, 60);
+        return columns;
+    };
+    auto anyIn = [](const std::vector<bool>& columns, int from, int to) {
+        return std::any_of(columns.begin() + from, columns.begin() + to, [](bool b) { return b; });
+    };
+    const std::vector<bool> whole = inked("draw-scroll-whole");
+    EXPECT_TRUE(anyIn(whole, 151, 200)) << "unclipped, the long line runs past the right side";
+
+    text->clipSides = true;
+    const std::vector<bool> cut = inked("draw-scroll-cut");
+    EXPECT_FALSE(anyIn(cut, 151, 200));
+    EXPECT_EQ(std::vector<bool>(cut.begin() + 50, cut.begin() + 150), std::vector<bool>(whole.begin() + 50, whole.begin() + 150));
+
+    text->scrollX = 40;
+    const std::vector<bool> scrolled = inked("draw-scroll-40");
+    EXPECT_FALSE(anyIn(scrolled, 0, 50)) << "what scrolls off on the left is cut as well";
+    EXPECT_FALSE(anyIn(scrolled, 151, 200));
+    EXPECT_EQ(std::vector<bool>(scrolled.begin() + 50, scrolled.begin() + 150),
+              std::vector<bool>(whole.begin() + 90, whole.begin() + 190))
+        << "the line moved 40 units to the left";
 }

@@ -34,7 +34,7 @@ private:
     int size_;
 };
 
-std::vector<std::string> Lines(const TextBlock& block) {
+std::vector<std::string> LinesOf(const TextBlock& block) {
     std::vector<std::string> lines;
     for (const TextLine& l : block.lines) {
         std::string s;
@@ -94,7 +94,7 @@ TEST(TextLayout, ColourTextsInEveryWrittenForm) {
 TEST(TextLayout, BreaksAtNewlinesAndWrapsWholeWords) {
     FixedFont font(10);
     const auto lines = [&](const char* text, int width) {
-        return Lines(TextLayout::LayOut(TextLayout::Parse(text, true), width, font));
+        return LinesOf(TextLayout::LayOut(TextLayout::Parse(text, true), width, font));
     };
     EXPECT_EQ(lines("one\ntwo", 0), (std::vector<std::string>{"one", "two"}));
     EXPECT_EQ(lines("one\n\nthree", 1000), (std::vector<std::string>{"one", "", "three"}));
@@ -102,14 +102,54 @@ TEST(TextLayout, BreaksAtNewlinesAndWrapsWholeWords) {
     EXPECT_EQ(lines("aaa bbb ccc", 69), (std::vector<std::string>{"aaa", "bbb", "ccc"}));
     EXPECT_EQ(lines("aaa    bbb", 40), (std::vector<std::string>{"aaa", "bbb"})) << "blanks at a break vanish";
     EXPECT_EQ(lines("<color=red>aaa</color> bbb", 50), (std::vector<std::string>{"aaa", "bbb"}));
-    EXPECT_EQ(lines("abcdefgh", 30), (std::vector<std::string>{"abc", "def", "gh"})) << "a long word is cut";
-    EXPECT_EQ(lines("ééééé", 20), (std::vector<std::string>{"éé", "éé", "é"})) << "between characters";
 
     const TextBlock block = TextLayout::LayOut(TextLayout::Parse("aaa bb\nc", true), 1000, font);
     EXPECT_EQ(block.width, 60);
     EXPECT_EQ(block.height, 40);
     EXPECT_TRUE(block.wordsFit);
     EXPECT_FALSE(TextLayout::LayOut(TextLayout::Parse("abcdefgh", true), 30, font).wordsFit);
+}
+
+// A text breaks only at blanks; a word wider than the whole line is shortened with "…" (never broken), and best
+// fit shrinks the text rather than shorten it while a size down to its minimum lets every word fit.
+TEST(TextLayout, WordsAreNeverBrokenAndAWordTooWideEndsWithAnEllipsis) {
+    using Lines = std::vector<std::string>;
+    struct Case {
+        const char* what;
+        const char* text;
+        int width;
+        Lines lines;
+        bool wordsFit;
+    };
+    const Case cases[] = {
+        {"fits", "Counter-offer", 130, {"Counter-offer"}, true},
+        {"wraps between words", "Accept the offer", 100, {"Accept the", "offer"}, true},
+        {"a hyphen is no break", "Counter-offer", 120, {"Counter-off…"}, false},
+        {"the word too wide on its own line", "Go Counter-offer now", 60, {"Go", "Count…", "now"}, false},
+        {"characters, not bytes", "ééééé", 20, {"é…"}, false},
+        {"a colour change inside a word is no break", "<color=red>Counter</color>-offer", 70, {"Counte…"}, false},
+        {"cut inside the second coloured part", "<color=red>Count</color>-offer", 80, {"Count-o…"}, false},
+        {"no room even for the ellipsis", "abc", 5, {"…"}, false},
+        {"a blank that does not fit adds no line", "aaa ", 30, {"aaa"}, true},
+        {"a blank that does not fit breaks before the next word", "aaa    b", 50, {"aaa", "b"}, true},
+    };
+    FixedFont font(10);
+    for (const Case& c : cases) {
+        const TextBlock block = TextLayout::LayOut(TextLayout::Parse(c.text, true), c.width, font);
+        EXPECT_EQ(LinesOf(block), c.lines) << c.what;
+        EXPECT_EQ(block.wordsFit, c.wordsFit) << c.what;
+        if (c.lines != Lines{"…"}) {
+            EXPECT_LE(block.width, c.width) << c.what;
+        }
+    }
+
+    std::vector<std::unique_ptr<FixedFont>> fonts;
+    auto at = [&](int size) -> FontMetrics* { return fonts.emplace_back(std::make_unique<FixedFont>(size)).get(); };
+    const auto runs = TextLayout::Parse("Counter-offer", true); // 13 characters, one word
+    EXPECT_EQ(TextLayout::BestFitSize(runs, 5, 20, 70, 100, true, at), 5) << "shrinks until the word fits on a line";
+    EXPECT_EQ(TextLayout::BestFitSize(runs, 6, 20, 70, 100, true, at), 6) << "else stays at its minimum";
+    FixedFont minimum(6);
+    EXPECT_EQ(LinesOf(TextLayout::LayOut(runs, 70, minimum)), Lines{"Counter-of…"}) << "where it is shortened";
 }
 
 TEST(TextLayout, BestFitTakesTheLargestSizeThatFits) {

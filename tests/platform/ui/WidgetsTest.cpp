@@ -3,10 +3,12 @@
 // input field typed into, a drop-down opened and chosen from, a scroll view dragged and wheeled over rows of a
 // grid (a drag is no click on the row it started on), canvas groups, and canvases stacked by sorting order.
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/services/Culture.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/HandlerHost.h"
@@ -14,6 +16,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Template.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "support/UiHarness.h"
 
@@ -263,6 +266,67 @@ TEST_F(WidgetsTest, AnInputFieldTakesTypedTextAndTheEditingKeys) {
     KeyboardInput::Type("ignored");
     ui.RunFrames(1);
     EXPECT_EQ(input->text(), "<b>Dr Z Ru!");
+
+    // A field of real numbers takes the culture's decimal mark, once.
+    input->contentType = InputContentType::DecimalNumber;
+    input->SetText("");
+    for (const auto& [mark, typed, kept] : {std::tuple{".", "-1.2,5.3", "-1.253"}, std::tuple{",", "-1.2,5,3", "-12,53"}}) {
+        Culture culture;
+        culture.decimalSeparator = mark;
+        Culture::SetCurrent(culture);
+        input->SetText("");
+        ui.Type(field, typed);
+        EXPECT_EQ(input->text(), kept) << mark;
+    }
+    Culture::SetCurrent(Culture{});
+}
+
+TEST_F(WidgetsTest, AnInputFieldScrollsItsTextToKeepTheCaretInSight) {
+    const std::string field = "Canvas/Panel/Name";
+    auto* input = UiHarness::FindComponent<InputField>(field);
+    ASSERT_TRUE(input);
+    input->characterLimit = 0;
+    Text* shown = input->textComponent.Get();
+    ASSERT_TRUE(shown);
+    const float inner = RectTransform::RectOf(shown->gameObject()).width;
+    auto caretInside = [&](const char* when) {
+        ASSERT_TRUE(input->CaretX().has_value()) << when;
+        EXPECT_GT(*input->CaretX(), 0.0f) << when;
+        EXPECT_LT(*input->CaretX(), inner) << when;
+    };
+    ASSERT_TRUE(ui.Type(field, "Ana", false));
+    caretInside("a short name");
+    EXPECT_EQ(shown->scrollX, 0.0f) << "a text that fits does not scroll";
+    KeyboardInput::Type(" Maximiliano Bartolomé Fernández-Castellanos de la Vega");
+    ui.RunFrames(1);
+    caretInside("after a long name");
+    EXPECT_GT(shown->scrollX, 0.0f);
+    EXPECT_GT(*input->CaretX(), inner * 0.9f) << "the caret at the end of the text sits at the right side";
+    for (int i = 0; i < 20; ++i) ui.PressKey(EditKey::Left);
+    caretInside("twenty characters back");
+    ui.PressKey(EditKey::Home);
+    caretInside("at home");
+    EXPECT_EQ(shown->scrollX, 0.0f) << "home scrolls back to the start";
+    ui.PressKey(EditKey::End);
+    caretInside("at the end again");
+    EXPECT_GT(shown->scrollX, 0.0f);
+    EXPECT_TRUE(shown->clipSides) << "the scrolled text is cut at its rectangle";
+    EXPECT_FALSE(ui.SavePicture("widgets-input-scrolled").empty());
+
+    // A right-aligned field overflows to the left; home shows its start there too.
+    shown->alignment = TextAnchor::MiddleRight;
+    ui.PressKey(EditKey::Home);
+    caretInside("right-aligned, at home");
+    EXPECT_LT(shown->scrollX, 0.0f);
+    ui.PressKey(EditKey::End);
+    caretInside("right-aligned, at the end");
+    EXPECT_NEAR(shown->scrollX, 0.0f, 1.0f);
+
+    // Without the caret the text shows from its start.
+    shown->alignment = TextAnchor::MiddleLeft;
+    ui.PressKey(EditKey::Enter);
+    EXPECT_FALSE(input->CaretX().has_value());
+    EXPECT_EQ(shown->scrollX, 0.0f);
 }
 
 TEST_F(WidgetsTest, ADropDownOpensItsListAndReportsTheChoice) {
