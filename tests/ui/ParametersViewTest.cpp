@@ -26,6 +26,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextLayout.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/Template.h"
 #include "ui/ResizeCellGroup.h"
@@ -173,7 +175,15 @@ TEST_F(ParametersViewTest, ALongEntryScrollsInsideItsFieldToFollowTheCaret) {
         const std::string field = Row("coachName") + "/ParameterInput";
         auto* input = At<platform::InputField>(field);
         ASSERT_NE(input, nullptr);
+        auto textSize = [&] {
+            const platform::Text& text = *input->textComponent.Get();
+            return platform::TextLayout::ResolvedFontSize(text, RectTransform::RectOf(text.gameObject()).width,
+                                                          RectTransform::RectOf(text.gameObject()).height,
+                                                          platform::Canvas::MappingOf(text.gameObject()).scale);
+        };
+        const int shortSize = textSize();
         ASSERT_TRUE(harness->Type(field, " Maximiliano Bartolomé Fernández-Castellanos", false));
+        EXPECT_EQ(textSize(), shortSize) << code << ": a field scrolls its long text, it does not shrink it";
         const std::string lower = es ? "es" : "en";
         auto caretInside = [&](const std::string& when) {
             const float inner = RectTransform::RectOf(input->textComponent->gameObject()).width;

@@ -58,6 +58,7 @@ struct TextKey {
     int outlineY = 0;
     int width = 0; // the rectangle in pixels: the wrap width, and its height for best fit
     int height = 0;
+    bool scrolls = false; // cut at its sides and scrolled: best fit follows the height only
 
     friend bool operator==(const TextKey&, const TextKey&) = default;
 };
@@ -528,7 +529,8 @@ void Rasterise(TextEntry& entry) {
     int size = key.pixelSize;
     if (key.bestFitMax > 0) {
         std::map<int, std::unique_ptr<TtfMetrics>> metrics;
-        size = TextLayout::BestFitSize(runs, key.bestFitMin, key.bestFitMax, key.width, key.height, key.wrap,
+        size = TextLayout::BestFitSize(runs, key.bestFitMin, key.bestFitMax, key.scrolls ? 0 : key.width, key.height,
+                                       key.wrap,
                                        [&](int s) -> FontMetrics* {
                                            auto f = Resources::LoadFont(key.font, s);
                                            if (!f) return nullptr;
@@ -636,6 +638,7 @@ void DrawText(Text& text, const SDL_FRect& dst, float scale, float alpha) {
     key.wrap = text.wrap;
     key.width = static_cast<int>(std::lround(dst.w));
     key.height = static_cast<int>(std::lround(dst.h));
+    key.scrolls = text.clipSides;
     if (const Outline* outline = text.gameObject()->GetComponent<Outline>(); outline && outline->enabled) {
         key.outline = true;
         key.outlineColor = outline->effectColor.ToColor32();

@@ -282,7 +282,7 @@ int TextLayout::BestFitSize(const std::vector<TextRun>& runs, int minSize, int m
         FontMetrics* m = metricsAt(size);
         if (!m) return false;
         const TextBlock b = LayOut(runs, wrap ? width : 0, *m);
-        return b.height <= height && b.width <= width && b.wordsFit;
+        return b.height <= height && (width <= 0 || (b.width <= width && b.wordsFit));
     };
     int lo = minSize, hi = maxSize, best = minSize;
     while (lo <= hi) {
@@ -304,8 +304,8 @@ int TextLayout::ResolvedFontSize(const Text& text, float width, float height, fl
     std::map<int, std::unique_ptr<TtfMetrics>> metrics;
     const std::string font = text.font;
     return BestFitSize(runs, px(text.bestFitMinSize), px(text.bestFitMaxSize),
-                       static_cast<int>(std::lround(width * scale)), static_cast<int>(std::lround(height * scale)),
-                       text.wrap, [&](int size) -> FontMetrics* {
+                       text.clipSides ? 0 : static_cast<int>(std::lround(width * scale)),
+                       static_cast<int>(std::lround(height * scale)), text.wrap, [&](int size) -> FontMetrics* {
                            auto f = Resources::LoadFont(font, size);
                            if (!f) return nullptr;
                            auto& m = metrics[size];

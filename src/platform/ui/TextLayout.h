@@ -70,8 +70,10 @@ public:
     static TextBlock LayOut(const std::vector<TextRun>& runs, int wrapWidth, FontMetrics& metrics);
 
     // The largest whole size in [minSize, maxSize] at which the runs fit a box of width x height (every line
-    // inside, no word cut; without wrapping, every line no wider than the box), else minSize. `metricsAt` gives
-    // the font at a size (nullptr when it cannot be opened). Sizes are tried by halving the range.
+    // inside, no word cut; without wrapping, every line no wider than the box), else minSize. A width of 0 fits
+    // the height only: a one-line text that scrolls sideways (an input field's) keeps its size whatever its
+    // length. `metricsAt` gives the font at a size (nullptr when it cannot be opened). Sizes are tried by halving
+    // the range.
     static int BestFitSize(const std::vector<TextRun>& runs, int minSize, int maxSize, int width, int height,
                            bool wrap, const std::function<FontMetrics*(int size)>& metricsAt);
     // The size the text is drawn at in a box of this many canvas units (its fontSize unless it is best fit);
