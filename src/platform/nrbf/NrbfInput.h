@@ -55,8 +55,8 @@ public:
         const size_t start = pos_;
         uint32_t length = 0;
         for (int i = 0;; ++i) {
-            if (i == 5) Fail(start, "a text length runs over 5 bytes");
             const uint8_t b = Byte();
+            if (i == 4 && (b & 0x80)) Fail(start, "a text length runs over 5 bytes");
             if (i == 4 && (b & 0xF8)) Fail(start, "a text length is over 2^31 - 1");
             length |= static_cast<uint32_t>(b & 0x7F) << (7 * i);
             if (!(b & 0x80)) break;

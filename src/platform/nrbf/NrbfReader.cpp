@@ -39,6 +39,11 @@ std::string Describe(uint8_t record) {
 
 } // namespace
 
+std::string NrbfReader::Wanted(const Slot& s) {
+    if (s.cls) return "an object of class " + s.cls->name;
+    return s.ops ? s.ops->what : "another kind of object";
+}
+
 void NrbfReader::Begin(std::span<const uint8_t> input, size_t offset) {
     data_ = input;
     if (offset > input.size()) NrbfInput::Fail(offset, "the message starts past the end of the input");
@@ -127,7 +132,7 @@ int32_t NrbfReader::Reference(const char* what, bool nullable, size_t& at) {
 void NrbfReader::DefineString(int32_t id, size_t at, std::string_view text) {
     Slot& s = SlotAt(id);
     if (s.state == State::Defined) Fail(at, "object id " + std::to_string(id) + " is used twice");
-    if (s.state == State::Expected) Fail(at, "object " + std::to_string(id) + " is a text, where " + s.ops->what + " belongs");
+    if (s.state == State::Expected) Fail(at, "object " + std::to_string(id) + " is a text, where " + Wanted(s) + " belongs");
     s.state = State::Defined;
     s.kind = Kind::String;
     s.strOff = static_cast<uint32_t>(text.data() - reinterpret_cast<const char*>(data_.data()));
@@ -318,7 +323,8 @@ void NrbfReader::ReadBuiltin(int32_t id, const Layout& layout, size_t at) {
     Slot& s = SlotAt(id);
     if (s.state == State::Defined) Fail(at, "object id " + std::to_string(id) + " is used twice");
     if (s.state != State::Expected || !s.ops)
-        Fail(at, "object " + std::to_string(id) + " is a system object where none belongs");
+        Fail(at, "object " + std::to_string(id) + " is a system object, where " +
+                     (s.state == State::Expected ? Wanted(s) : std::string("nothing")) + " belongs");
     const TargetOps* ops = s.ops;
     void* addr = s.addr;
     if (layout.builtin == 1) {
@@ -369,6 +375,15 @@ void NrbfReader::ReadBuiltin(int32_t id, const Layout& layout, size_t at) {
     current_ = outer;
 }
 
+int32_t NrbfReader::NullRun(uint8_t record, size_t at, int32_t i, int32_t n) {
+    const int64_t count =
+        record == static_cast<uint8_t>(NrbfRecord::ObjectNullMultiple256) ? in_.Byte() : int64_t{in_.Int32()};
+    if (count < 1) Fail(at, "a run of " + std::to_string(count) + " nulls");
+    if (count > n - i)
+        Fail(at, "a run of " + std::to_string(count) + " nulls stretches past the end of its array of " + std::to_string(n));
+    return static_cast<int32_t>(count);
+}
+
 int32_t NrbfReader::ArrayLength(size_t at, size_t minBytesPerSlot, size_t fixed) {
     const int32_t n = in_.Int32();
     if (n < 0 || static_cast<size_t>(n) > in_.left() / minBytesPerSlot)
@@ -404,8 +419,7 @@ void NrbfReader::ArrayRecord(NrbfRecord record, size_t at) {
     if (s.state != State::Expected)
         Fail(at, "array " + std::to_string(id) + " comes before any member that holds it");
     if (!s.ops || !s.ops->readArray) {
-        Fail(at, "object " + std::to_string(id) + " is an array, where " +
-                     (s.cls ? "an object of class " + s.cls->name : std::string(s.ops ? s.ops->what : "?")) + " belongs");
+        Fail(at, "object " + std::to_string(id) + " is an array, where " + Wanted(s) + " belongs");
     }
     if (!s.addr) {
         s.holder = s.ops->create();

@@ -101,6 +101,8 @@ private:
         return {reinterpret_cast<const char*>(data_.data()) + s.strOff, s.strLen};
     }
     void DefineString(int32_t id, size_t at, std::string_view text);
+    // What an expected slot is waiting for, for messages.
+    static std::string Wanted(const Slot& s);
 
     void ClassRecord(NrbfRecord record, size_t at);
     void ReadObjectValues(int32_t id, const Layout& layout, size_t at);
@@ -123,6 +125,8 @@ private:
     template <class F> void TupleElement(F& element);
     template <class V> void VariantElement(V& element, size_t at, uint8_t record);
     template <class E, class Handler> void Elements(int32_t n, Handler&& handler);
+    // The length of a run of nulls that starts at slot i of an array of n.
+    int32_t NullRun(uint8_t record, size_t at, int32_t i, int32_t n);
 
     template <class T> static void FixObject(NrbfReader& r, Fixup& f, Slot& s, bool apply);
     template <class C> static void FixContainer(NrbfReader& r, Fixup& f, Slot& s, bool apply);
@@ -321,13 +325,9 @@ template <class E, class Handler> void NrbfReader::Elements(int32_t n, Handler&&
         case NrbfRecord::ObjectNull: handler.Null(i, 1, at); ++i; break;
         case NrbfRecord::ObjectNullMultiple256:
         case NrbfRecord::ObjectNullMultiple: {
-            const int64_t count = b == static_cast<uint8_t>(NrbfRecord::ObjectNullMultiple256) ? in_.Byte() : in_.Int32();
-            if (count < 1) Fail(at, "a run of " + std::to_string(count) + " nulls");
-            if (count > n - i)
-                Fail(at, "a run of " + std::to_string(count) + " nulls stretches past the end of its array of " +
-                             std::to_string(n));
-            handler.Null(i, static_cast<int32_t>(count), at);
-            i += static_cast<int32_t>(count);
+            const int32_t count = NullRun(b, at, i, n);
+            handler.Null(i, count, at);
+            i += count;
             break;
         }
         case NrbfRecord::BinaryObjectString:
@@ -409,9 +409,19 @@ template <class C> void NrbfReader::ReadArray(NrbfReader& r, void* target, int32
         if (record != NrbfRecord::ArraySingleObject) r.Unexpected(at, static_cast<uint8_t>(record), "an object array");
         const int32_t n = r.ArrayLength(at + 5, 1, fixed);
         size(n);
-        for (int32_t i = 0; i < n; ++i) {
+        for (int32_t i = 0; i < n;) {
             const size_t elementAt = in.pos();
-            r.VariantElement(c[i], elementAt, in.Byte());
+            const uint8_t b = in.Byte();
+            if (b == static_cast<uint8_t>(NrbfRecord::ObjectNullMultiple256) ||
+                b == static_cast<uint8_t>(NrbfRecord::ObjectNullMultiple)) {
+                const int32_t count = r.NullRun(b, elementAt, i, n);
+                for (int32_t k = 0; k < count; ++k)
+                    r.VariantElement(c[i + k], elementAt, static_cast<uint8_t>(NrbfRecord::ObjectNull));
+                i += count;
+            } else {
+                r.VariantElement(c[i], elementAt, b);
+                ++i;
+            }
         }
     } else if constexpr (NrbfContainer<E>) {
         using Inner = typename E::value_type;

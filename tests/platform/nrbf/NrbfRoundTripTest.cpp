@@ -49,6 +49,7 @@ std::shared_ptr<Node> FullNode() {
     n->nick = std::string();
     n->stats = {7, 0.5};
     n->numbers = {1, -2, std::numeric_limits<int32_t>::max()};
+    n->palette = {Colour::Blue, Colour::Red};
     n->triple = {std::numeric_limits<int64_t>::max(), 0, -1};
     n->tags = {"", "ação", "x"};
     n->bands = {{{-1, 5}, {6, -1}}};
@@ -103,6 +104,7 @@ TEST(NrbfRoundTrip, EveryFieldKindComesBackEqualAndSharedObjectsStayShared) {
     EXPECT_EQ(n->stats.games, 7);
     EXPECT_EQ(n->stats.ratio, 0.5);
     EXPECT_EQ(n->numbers, original->numbers);
+    EXPECT_EQ(n->palette, original->palette);
     EXPECT_EQ(n->triple, original->triple);
     EXPECT_EQ(n->tags, original->tags);
     EXPECT_EQ(n->bands, original->bands);

@@ -65,6 +65,7 @@ public:
     const Node* boss = nullptr;
     Stats stats;
     std::vector<int32_t> numbers;
+    std::vector<Colour> palette;
     std::array<int64_t, 3> triple{};
     std::vector<std::shared_ptr<Node>> kids;
     std::vector<std::string> tags;
@@ -98,6 +99,7 @@ public:
         v("boss", boss);
         v("stats", stats);
         v("numbers", numbers);
+        v("palette", palette);
         v("triple", triple);
         v("kids", kids);
         v("tags", tags);
@@ -130,6 +132,28 @@ public:
         Base::Fields(v);
         v("next", next);
         v("prev", prev);
+    }
+};
+
+// The small class the malformed-input table is built from by hand.
+class Holder : public Base {
+public:
+    Stats stats;
+    std::string label;
+    Colour colour = Colour::Red;
+    bool flag = false;
+    std::array<int32_t, 2> pair{};
+    std::vector<Colour> palette;
+    std::vector<Param> params;
+    template <class V> void Fields(V& v) {
+        Base::Fields(v);
+        v("stats", stats);
+        v("label", label);
+        v("colour", colour);
+        v("flag", flag);
+        v("pair", pair);
+        v("palette", palette);
+        v("params", params);
     }
 };
 
@@ -173,6 +197,11 @@ template <> struct NrbfClassTraits<nrbftest::Link> {
     using Bases = NrbfBases<NrbfBase<nrbftest::Base, "Base">>;
     static std::shared_ptr<nrbftest::Link> Create() { return std::make_shared<nrbftest::Link>(); }
 };
+template <> struct NrbfClassTraits<nrbftest::Holder> {
+    static constexpr std::string_view name = "Zt.Holder";
+    using Bases = NrbfBases<NrbfBase<nrbftest::Base, "Base">>;
+    static std::shared_ptr<nrbftest::Holder> Create() { return std::make_shared<nrbftest::Holder>(); }
+};
 template <> struct NrbfClassTraits<nrbftest::NodeList> {
     static constexpr std::string_view name = "Zt.NodeList";
     using ListElement = nrbftest::Base;
@@ -195,6 +224,7 @@ inline const zorbalo::platform::NrbfClassTable& nrbftest::Table() {
         t->Add<Parent>();
         t->Add<Link>();
         t->Add<NodeList>();
+        t->Add<Holder>();
         t->AddEnum<Colour>();
         return t;
     }();
