@@ -55,6 +55,7 @@ void NrbfReader::Begin(std::span<const uint8_t> input, size_t offset) {
     listSize_ = -1;
     slots_.clear();
     fixups_.clear();
+    shared_.clear();
     layouts_.clear();
     perm_.clear();
     libraries_.clear();
@@ -90,6 +91,12 @@ int32_t NrbfReader::RootHeader() {
 
 void NrbfReader::Expect(int32_t id, size_t at, void* addr, const NrbfClass* cls, const TargetOps* ops) {
     Slot& s = SlotAt(id);
+    lastShared_ = -1;
+    if (s.state != State::Empty && ops && ops->copy && s.ops == ops && s.addr && s.addr != addr) {
+        shared_.push_back({addr, id, static_cast<uint32_t>(at), -1});
+        lastShared_ = static_cast<int32_t>(shared_.size() - 1);
+        return;
+    }
     if (s.state == State::Defined)
         Fail(at, "object " + std::to_string(id) + " is defined before the member that holds it");
     if (s.state == State::Expected) Fail(at, "object " + std::to_string(id) + " is held by two members");
@@ -281,6 +288,7 @@ void NrbfReader::ReadObjectValues(int32_t id, const Layout& layout, size_t at) {
     const int32_t outer = current_;
     current_ = id;
     listItems_ = 0;
+    listItemsShared_ = -1;
     listSize_ = -1;
     for (uint32_t i = 0; i < layout.count; ++i) {
         const NrbfMember& m = cls->members[perm_[layout.start + i]];
@@ -315,7 +323,10 @@ void NrbfReader::ReadObjectValues(int32_t id, const Layout& layout, size_t at) {
         }
         }
     }
-    if (listItems_) slots_[listItems_].listSize = listSize_;
+    if (listItems_) {
+        if (listItemsShared_ >= 0) shared_[listItemsShared_].listSize = listSize_;
+        else slots_[listItems_].listSize = listSize_;
+    }
     current_ = outer;
 }
 
@@ -371,7 +382,8 @@ void NrbfReader::ReadBuiltin(int32_t id, const Layout& layout, size_t at) {
         Fail(sizeAt, "a list of " + std::to_string(size) + " texts where " + std::to_string(ops->fixedLength) + " belong");
     // The text array fills the same container through the container's own array reader.
     Expect(itemsId, itemsAt, addr, nullptr, ops);
-    slots_[itemsId].listSize = size;
+    if (lastShared_ >= 0) shared_[lastShared_].listSize = size;
+    else slots_[itemsId].listSize = size;
     current_ = outer;
 }
 
@@ -485,6 +497,12 @@ void NrbfReader::Finish(size_t endAt) {
             Fail(f.at, "reference to object " + std::to_string(f.target) + ", which the message never defines");
         f.fn(*this, f, slots_[f.target], false);
     }
+    for (const SharedArray& a : shared_) {
+        if (slots_[a.id].state != State::Defined)
+            Fail(a.at, "reference to object " + std::to_string(a.id) + ", which the message never defines");
+        if (a.listSize != slots_[a.id].listSize)
+            Fail(a.at, "array " + std::to_string(a.id) + " is shared by lists of different sizes");
+    }
     const std::string fault = ownership_.Check(static_cast<int32_t>(slots_.size()) - 1);
     if (!fault.empty()) Fail(endAt, fault);
     for (const Fixup& f : fixups_)
@@ -492,6 +510,7 @@ void NrbfReader::Finish(size_t endAt) {
             Fail(f.at, "a non-owning link to object " + std::to_string(f.target) +
                            ", which no owning link of the message holds");
     for (Fixup& f : fixups_) f.fn(*this, f, slots_[f.target], true);
+    for (const SharedArray& a : shared_) slots_[a.id].ops->copy(a.to, slots_[a.id].addr);
 }
 
 } // namespace zorbalo::platform

@@ -42,6 +42,9 @@ public:
         NrbfPrimitive boxed = NrbfPrimitive::None;
         bool stringList = false;
         size_t fixedLength = 0;
+        // Copies a filled container into a second member that holds the same array (another writer
+        // shares the empty array of its empty lists).
+        void (*copy)(void* to, const void* from) = nullptr;
     };
 
 private:
@@ -75,6 +78,12 @@ private:
         uint8_t builtin = 0; // 1 boxed value, 2 list of texts
         NrbfPrimitive code = NrbfPrimitive::None;
         uint32_t start = 0, count = 0;
+    };
+    struct SharedArray {
+        void* to;
+        int32_t id;
+        uint32_t at;
+        int32_t listSize;
     };
     struct RecordMember {
         std::string_view name;
@@ -141,9 +150,13 @@ private:
     int32_t rootId_ = 0;
     int32_t current_ = 0;
     int32_t listItems_ = 0;
+    int32_t listItemsShared_ = -1;
     int32_t listSize_ = -1;
     std::vector<Slot> slots_;
     std::vector<Fixup> fixups_;
+    std::vector<SharedArray> shared_;
+    // The entry of shared_ the last Expect made, or -1 when it took the slot itself.
+    int32_t lastShared_ = -1;
     std::vector<Layout> layouts_;
     std::vector<uint16_t> perm_;
     std::vector<RecordMember> recordMembers_;
@@ -232,9 +245,13 @@ template <class P> P NrbfReader::Primitive(const NrbfMember* m) {
 }
 
 template <class C> const NrbfReader::TargetOps& NrbfReader::OpsOf() {
-    static const TargetOps ops{&ReadArray<C>, [] { return std::static_pointer_cast<void>(std::make_shared<C>()); },
-                               "an array", NrbfPrimitive::None, NrbfText<typename C::value_type>,
-                               NrbfFixedLength<C>::value};
+    static const TargetOps ops{&ReadArray<C>,
+                               [] { return std::static_pointer_cast<void>(std::make_shared<C>()); },
+                               "an array",
+                               NrbfPrimitive::None,
+                               NrbfText<typename C::value_type>,
+                               NrbfFixedLength<C>::value,
+                               [](void* to, const void* from) { *static_cast<C*>(to) = *static_cast<const C*>(from); }};
     return ops;
 }
 
@@ -308,9 +325,14 @@ template <class T> void NrbfReader::ListItems(void* items) {
     size_t at;
     const int32_t id = Reference("an array", false, at);
     if (!id) Fail(at, "a list's items are none");
-    static const TargetOps ops{&ReadListItemsArray<T>, nullptr, "a list's items", NrbfPrimitive::None, false, 0};
+    using Items = std::remove_cvref_t<decltype(NrbfClassTraits<T>::ListItems(std::declval<T&>()))>;
+    static const TargetOps ops{&ReadListItemsArray<T>, nullptr, "a list's items", NrbfPrimitive::None, false, 0,
+                               [](void* to, const void* from) {
+                                   *static_cast<Items*>(to) = *static_cast<const Items*>(from);
+                               }};
     Expect(id, at, items, nullptr, &ops);
     listItems_ = id;
+    listItemsShared_ = lastShared_;
 }
 
 // Reads n array slots: references, nulls and null runs (and, where the handler takes them, texts and

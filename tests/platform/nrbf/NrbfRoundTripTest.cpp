@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/nrbf/NrbfTestClasses.h"
+#include "platform/nrbf/NrbfSampleGraph.h"
 
 using namespace zorbalo::platform;
 using namespace nrbftest;
@@ -30,112 +30,30 @@ template <class V> V ReadBack(const std::vector<uint8_t>& bytes) {
     return value;
 }
 
-std::shared_ptr<Node> FullNode() {
-    auto n = std::make_shared<Node>();
-    n->objID = 42;
-    n->flag = true;
-    n->u8 = 255;
-    n->i8 = -128;
-    n->i16 = -32768;
-    n->u16 = 65535;
-    n->i32 = std::numeric_limits<int32_t>::min();
-    n->u32 = std::numeric_limits<uint32_t>::max();
-    n->i64 = std::numeric_limits<int64_t>::min();
-    n->u64 = std::numeric_limits<uint64_t>::max();
-    n->f = std::numeric_limits<float>::quiet_NaN();
-    n->d = -0.0;
-    n->colour = Colour::Blue;
-    n->name = "Zé Müller 日本";
-    n->nick = std::string();
-    n->stats = {7, 0.5};
-    n->numbers = {1, -2, std::numeric_limits<int32_t>::max()};
-    n->palette = {Colour::Blue, Colour::Red};
-    n->triple = {std::numeric_limits<int64_t>::max(), 0, -1};
-    n->tags = {"", "ação", "x"};
-    n->bands = {{{-1, 5}, {6, -1}}};
-    n->history = {{1, 1.5}, {2, 2.5}};
-    n->skipped = 9;
-    n->action = [] {};
-    auto a = std::make_shared<Node>();
-    a->objID = 1;
-    a->name = "a";
-    auto b = std::make_shared<Node>();
-    b->objID = 2;
-    b->name = "b";
-    b->peer = a;     // a weak link to an object owned elsewhere in the message
-    b->boss = n.get();
-    n->child = a;    // a is shared by child and kids
-    n->kids = {a, nullptr, b};
-    n->peer = b;
-    n->refused = std::make_shared<std::vector<std::weak_ptr<Node>>>(std::vector<std::weak_ptr<Node>>{a, {}, b});
-    auto link = std::make_shared<Link>();
-    link->objID = 77;
-    n->params = {Colour::Green, int32_t{-5}, static_cast<const Base*>(a.get()), std::string("text"),
-                 std::shared_ptr<const Base>(link), static_cast<const Base*>(nullptr)};
-    n->list = std::make_shared<NodeList>();
-    n->list->maxLength = 3;
-    n->list->items = {a, b, a};
-    return n;
-}
-
 } // namespace
 
 TEST(NrbfRoundTrip, EveryFieldKindComesBackEqualAndSharedObjectsStayShared) {
-    const auto original = FullNode();
+    const auto original = SampleGraph();
+    original->skipped = 9;
+    original->action = [] {};
     const auto bytes = Bytes(original);
     const auto n = ReadBack<std::shared_ptr<Node>>(bytes);
     ASSERT_TRUE(n);
-    EXPECT_EQ(n->objID, 42);
-    EXPECT_TRUE(n->flag);
-    EXPECT_EQ(n->u8, 255);
-    EXPECT_EQ(n->i8, -128);
-    EXPECT_EQ(n->i16, -32768);
-    EXPECT_EQ(n->u16, 65535);
-    EXPECT_EQ(n->i32, original->i32);
-    EXPECT_EQ(n->u32, original->u32);
-    EXPECT_EQ(n->i64, original->i64);
-    EXPECT_EQ(n->u64, original->u64);
-    EXPECT_EQ(std::bit_cast<uint32_t>(n->f), std::bit_cast<uint32_t>(original->f)); // NaN bit for bit
-    EXPECT_EQ(std::bit_cast<uint64_t>(n->d), std::bit_cast<uint64_t>(-0.0));
-    EXPECT_EQ(n->colour, Colour::Blue);
-    EXPECT_EQ(n->shade, static_cast<Colour>(0));
-    EXPECT_EQ(n->name, original->name);
-    EXPECT_EQ(n->nick, std::optional<std::string>(""));
-    EXPECT_EQ(n->stats.games, 7);
-    EXPECT_EQ(n->stats.ratio, 0.5);
-    EXPECT_EQ(n->numbers, original->numbers);
-    EXPECT_EQ(n->palette, original->palette);
-    EXPECT_EQ(n->triple, original->triple);
-    EXPECT_EQ(n->tags, original->tags);
-    EXPECT_EQ(n->bands, original->bands);
-    ASSERT_EQ(n->history.size(), 2u);
-    EXPECT_EQ(n->history[1].games, 2);
-    EXPECT_EQ(n->skipped, 0);
-    EXPECT_FALSE(n->action);
-    ASSERT_EQ(n->kids.size(), 3u);
-    EXPECT_EQ(n->kids[0], n->child);
-    EXPECT_EQ(n->kids[1], nullptr);
-    EXPECT_EQ(n->kids[2]->name, "b");
-    EXPECT_EQ(n->peer.lock(), n->kids[2]);
-    EXPECT_EQ(n->kids[2]->peer.lock(), n->child);
-    EXPECT_EQ(n->kids[2]->boss, n.get());
-    ASSERT_TRUE(n->refused);
-    ASSERT_EQ(n->refused->size(), 3u);
-    EXPECT_EQ((*n->refused)[0].lock(), n->child);
-    EXPECT_TRUE((*n->refused)[1].expired());
-    ASSERT_EQ(n->params.size(), 6u);
-    EXPECT_EQ(std::get<Colour>(n->params[0]), Colour::Green);
-    EXPECT_EQ(std::get<int32_t>(n->params[1]), -5);
-    EXPECT_EQ(std::get<const Base*>(n->params[2]), n->child.get());
-    EXPECT_EQ(std::get<std::string>(n->params[3]), "text");
-    EXPECT_EQ(std::get<std::shared_ptr<const Base>>(n->params[4])->objID, 77);
-    EXPECT_EQ(std::get<const Base*>(n->params[5]), nullptr);
-    ASSERT_TRUE(n->list);
-    EXPECT_EQ(n->list->maxLength, 3);
-    ASSERT_EQ(n->list->items.size(), 3u);
-    EXPECT_EQ(n->list->items[0], n->list->items[2]);
-    EXPECT_EQ(n->list->items[0].get(), n->child.get());
+    ExpectSampleGraph(*n);
+    EXPECT_EQ(n->skipped, 0) << "a field that is not stored keeps its default";
     EXPECT_EQ(Bytes(n), bytes) << "read then write gives the same bytes";
+}
+
+TEST(NrbfRoundTrip, FloatsBitForBitAndEmptyTexts) {
+    auto n = std::make_shared<Node>();
+    n->f = std::bit_cast<float>(0x7FC00001u); // a NaN with a payload
+    n->d = std::numeric_limits<double>::denorm_min();
+    n->nick = std::string();
+    const auto back = ReadBack<std::shared_ptr<Node>>(Bytes(n));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(std::bit_cast<uint32_t>(back->f), 0x7FC00001u);
+    EXPECT_EQ(back->d, std::numeric_limits<double>::denorm_min());
+    EXPECT_EQ(back->nick, std::optional<std::string>(""));
 }
 
 TEST(NrbfRoundTrip, EmptyAndAbsentValues) {
