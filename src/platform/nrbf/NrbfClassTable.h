@@ -206,16 +206,9 @@ template <class T> void NrbfClassTable::Add() {
     }(typename nrbf_detail::BaseList<T>::Type{});
 
     if constexpr (NrbfList<T>) {
-        using Element = typename Traits::ListElement;
-        using ArrayElement = decltype([] {
-            if constexpr (requires { typename Traits::ListArrayElement; })
-                return std::type_identity<typename Traits::ListArrayElement>{};
-            else return std::type_identity<Element>{};
-        }())::type;
         NrbfMember items;
         items.name = "List`1+_items";
-        items.type = {NrbfSystemClass<ArrayElement>() ? NrbfBinaryType::SystemClass : NrbfBinaryType::Class,
-                      NrbfPrimitive::None, NrbfClassName<ArrayElement>() + "[]"};
+        items.type = NrbfClassType<typename NrbfListOf<T>::ArrayElement>("[]");
         items.offset = static_cast<size_t>(reinterpret_cast<const char*>(&Traits::ListItems(*prototype)) - base);
         items.read = &NrbfListReader<T>::ReadItems;
         items.role = NrbfMemberRole::ListItems;

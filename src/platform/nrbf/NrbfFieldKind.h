@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -122,6 +123,28 @@ template <class E> bool NrbfEnumValid(int64_t value) {
 
 template <class T> std::string NrbfClassName() { return std::string(NrbfClassTraits<T>::name); }
 
+// The member or element type of a saved class (with suffix "[]", of an array of it).
+template <class T> NrbfTypeInfo NrbfClassType(std::string_view suffix = {}) {
+    return {NrbfSystemClass<T>() ? NrbfBinaryType::SystemClass : NrbfBinaryType::Class, NrbfPrimitive::None,
+            NrbfClassName<T>() + std::string(suffix)};
+}
+
+// A model list's traits, with their defaults filled in.
+template <class T> struct NrbfListOf {
+    using Traits = NrbfClassTraits<T>;
+    using Element = typename Traits::ListElement;
+    using ArrayElement = typename decltype([] {
+        if constexpr (requires { typename Traits::ListArrayElement; })
+            return std::type_identity<typename Traits::ListArrayElement>{};
+        else return std::type_identity<Element>{};
+    }())::type;
+    using Items = std::remove_cvref_t<decltype(Traits::ListItems(std::declval<T&>()))>;
+    static constexpr bool allowsNone = [] {
+        if constexpr (requires { Traits::listAllowsNone; }) return Traits::listAllowsNone;
+        else return false;
+    }();
+};
+
 template <class F> NrbfTypeInfo NrbfTypeOf();
 
 // The declared type of an array's elements when the array is a member (a member holding a Team[] is
@@ -142,8 +165,7 @@ template <class C> NrbfTypeInfo NrbfContainerTypeOf() {
     } else {
         using T = typename nrbf_detail::Unlinked<E>::type;
         static_assert(NrbfSavedClass<T>, "an array element kind the saved-game format does not know");
-        return {NrbfSystemClass<T>() ? NrbfBinaryType::SystemClass : NrbfBinaryType::Class, NrbfPrimitive::None,
-                NrbfClassName<T>() + "[]"};
+        return NrbfClassType<T>("[]");
     }
 }
 
@@ -163,8 +185,7 @@ template <class F> NrbfTypeInfo NrbfTypeOf() {
     } else {
         static_assert(NrbfSavedClass<F>, "a field kind the saved-game format does not know: give the class "
                                          "NrbfClassTraits or mark the field notStored");
-        return {NrbfSystemClass<F>() ? NrbfBinaryType::SystemClass : NrbfBinaryType::Class, NrbfPrimitive::None,
-                NrbfClassName<F>()};
+        return NrbfClassType<F>();
     }
 }
 

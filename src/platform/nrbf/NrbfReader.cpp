@@ -48,8 +48,10 @@ void NrbfReader::Begin(std::span<const uint8_t> input, size_t offset) {
     data_ = input;
     if (offset > input.size()) NrbfInput::Fail(offset, "the message starts past the end of the input");
     in_ = NrbfInput(input, offset);
+    // Every record that takes an id is at least 6 bytes long, so a writer that numbers its records from 1
+    // (as every writer does) never needs more; the bound keeps the id table proportional to the input.
     const size_t left = input.size() - offset;
-    maxId_ = static_cast<int32_t>(std::min<size_t>(left, 0x7FFFFFFF));
+    maxId_ = static_cast<int32_t>(std::min<size_t>(left / 6 + 16, 0x7FFFFFFF));
     current_ = 0;
     listItems_ = 0;
     listSize_ = -1;
@@ -187,7 +189,7 @@ void NrbfReader::ClassRecord(NrbfRecord record, size_t at) {
     const std::string_view name = in_.Text();
     const size_t countAt = in_.pos();
     const int32_t count = in_.Int32();
-    if (count < 0 || static_cast<size_t>(count) > in_.left())
+    if (count < 0 || static_cast<size_t>(count) > in_.left() / 2)
         Fail(countAt, "a class of " + std::to_string(count) + " members does not fit in the bytes left");
     recordMembers_.resize(static_cast<size_t>(count));
     for (auto& m : recordMembers_) m.name = in_.Text();

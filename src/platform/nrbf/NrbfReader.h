@@ -64,6 +64,12 @@ private:
         int64_t boxed = 0;
     };
     enum class Mode : uint8_t { Owning, Weak, Raw, Text };
+    template <class L> static constexpr Mode ModeOf() {
+        constexpr auto mode = nrbf_detail::Link<L>::mode;
+        return mode == nrbf_detail::LinkMode::Owning ? Mode::Owning
+               : mode == nrbf_detail::LinkMode::Weak ? Mode::Weak
+                                                     : Mode::Raw;
+    }
     struct Fixup {
         void* field;
         void (*fn)(NrbfReader&, Fixup&, Slot&, bool apply);
@@ -99,7 +105,8 @@ private:
 
     int32_t Id(size_t at, int32_t id) const;
     Slot& SlotAt(int32_t id) {
-        if (static_cast<size_t>(id) >= slots_.size()) slots_.resize(std::max<size_t>(id + 1, slots_.size() * 2));
+        if (static_cast<size_t>(id) >= slots_.size())
+            slots_.resize(std::min<size_t>(std::max<size_t>(id + 1, slots_.size() * 2), static_cast<size_t>(maxId_) + 1));
         return slots_[id];
     }
     void Expect(int32_t id, size_t at, void* addr, const NrbfClass* cls, const TargetOps* ops);
@@ -294,9 +301,7 @@ template <class F> void NrbfReader::Value(F& field, const NrbfMember& member) {
             }
             AddFixup(&field, &FixContainer<T>, id, at, Mode::Owning);
         } else {
-            constexpr Mode mode = L::mode == nrbf_detail::LinkMode::Owning ? Mode::Owning
-                                  : L::mode == nrbf_detail::LinkMode::Weak ? Mode::Weak
-                                                                           : Mode::Raw;
+            constexpr Mode mode = ModeOf<F>();
             size_t at;
             const int32_t id = Reference("an object", true, at);
             if (!id) {
@@ -325,7 +330,7 @@ template <class T> void NrbfReader::ListItems(void* items) {
     size_t at;
     const int32_t id = Reference("an array", false, at);
     if (!id) Fail(at, "a list's items are none");
-    using Items = std::remove_cvref_t<decltype(NrbfClassTraits<T>::ListItems(std::declval<T&>()))>;
+    using Items = typename NrbfListOf<T>::Items;
     static const TargetOps ops{&ReadListItemsArray<T>, nullptr, "a list's items", NrbfPrimitive::None, false, 0,
                                [](void* to, const void* from) {
                                    *static_cast<Items*>(to) = *static_cast<const Items*>(from);
@@ -464,8 +469,7 @@ template <class C> void NrbfReader::ReadArray(NrbfReader& r, void* target, int32
         using T = typename nrbf_detail::Unlinked<E>::type;
         int32_t n;
         const NrbfTypeInfo type = r.BinaryArrayHeader(NrbfArrayKind::Single, at, isLink ? 1 : 5, fixed, n);
-        const NrbfBinaryType expected = NrbfSystemClass<T>() ? NrbfBinaryType::SystemClass : NrbfBinaryType::Class;
-        if (type.type != expected || type.className != NrbfClassTraits<T>::name)
+        if (!(type == NrbfClassType<T>()))
             r.Fail(at, "an array of " + type.className + " where one of " + NrbfClassName<T>() + " is expected");
         size(n);
         struct Handler {
@@ -473,11 +477,7 @@ template <class C> void NrbfReader::ReadArray(NrbfReader& r, void* target, int32
             C& c;
             void Ref(int32_t i, int32_t ref, size_t at) {
                 if constexpr (isLink) {
-                    using L = nrbf_detail::Link<E>;
-                    constexpr Mode mode = L::mode == nrbf_detail::LinkMode::Owning ? Mode::Owning
-                                          : L::mode == nrbf_detail::LinkMode::Weak ? Mode::Weak
-                                                                                   : Mode::Raw;
-                    r.AddFixup(&c[i], &FixObject<E>, ref, at, mode);
+                    r.AddFixup(&c[i], &FixObject<E>, ref, at, ModeOf<E>());
                 } else {
                     const NrbfClass* cls = r.table_.Find(typeid(T));
                     if (!cls) r.Fail(at, "an array element of a class that is not in the table");
@@ -495,27 +495,18 @@ template <class C> void NrbfReader::ReadArray(NrbfReader& r, void* target, int32
 
 template <class T>
 void NrbfReader::ReadListItemsArray(NrbfReader& r, void* target, int32_t id, NrbfRecord record, size_t at) {
-    using Traits = NrbfClassTraits<T>;
-    using Element = typename Traits::ListElement;
-    using Items = std::remove_cvref_t<decltype(Traits::ListItems(std::declval<T&>()))>;
+    using List = NrbfListOf<T>;
+    using Element = typename List::Element;
+    using Items = typename List::Items;
     using Stored = typename Items::value_type::element_type;
-    using ArrayElement = decltype([] {
-        if constexpr (requires { typename Traits::ListArrayElement; })
-            return std::type_identity<typename Traits::ListArrayElement>{};
-        else return std::type_identity<Element>{};
-    }())::type;
-    constexpr bool allowsNone = [] {
-        if constexpr (requires { Traits::listAllowsNone; }) return Traits::listAllowsNone;
-        else return false;
-    }();
+    using ArrayElement = typename List::ArrayElement;
     if (record != NrbfRecord::BinaryArray) r.Unexpected(at, static_cast<uint8_t>(record), "a list's items");
     Items& items = *static_cast<Items*>(target);
     const int32_t listSize = r.slots_[id].listSize;
     if (listSize < 0) r.Fail(at, "a list's items come without the list's size");
     int32_t n;
     const NrbfTypeInfo type = r.BinaryArrayHeader(NrbfArrayKind::Single, at, 1, 0, n);
-    const NrbfBinaryType expected = NrbfSystemClass<ArrayElement>() ? NrbfBinaryType::SystemClass : NrbfBinaryType::Class;
-    if (type.type != expected || type.className != NrbfClassTraits<ArrayElement>::name)
+    if (!(type == NrbfClassType<ArrayElement>()))
         r.Fail(at, "a list's items are an array of " + type.className + ", not of " + NrbfClassName<ArrayElement>());
     if (listSize > n)
         r.Fail(at, "a list of size " + std::to_string(listSize) + " has only " + std::to_string(n) + " slots");
@@ -530,7 +521,7 @@ void NrbfReader::ReadListItemsArray(NrbfReader& r, void* target, int32_t id, Nrb
             r.AddFixup(&items[i], &FixListItem<Element, Stored>, ref, at, Mode::Owning);
         }
         void Null(int32_t i, int32_t, size_t at) {
-            if (!allowsNone && i < size) r.Fail(at, "a list holds none below its size");
+            if (!List::allowsNone && i < size) r.Fail(at, "a list holds none below its size");
         }
     };
     r.Elements<Element>(n, Handler{r, items, listSize});

@@ -399,8 +399,7 @@ template <class C> void NrbfWriter::WriteArray(NrbfWriter& w, const void* contai
         out.Byte(static_cast<uint8_t>(NrbfArrayKind::Single));
         out.Int32(1);
         out.Int32(n);
-        const NrbfTypeInfo type{NrbfSystemClass<T>() ? NrbfBinaryType::SystemClass : NrbfBinaryType::Class,
-                                NrbfPrimitive::None, NrbfClassName<T>()};
+        const NrbfTypeInfo type = NrbfClassType<T>();
         out.Byte(static_cast<uint8_t>(type.type));
         w.TypeExtra(type);
         int32_t nulls = 0;
@@ -434,18 +433,10 @@ template <class T> void NrbfWriter::ListBase(const T& list) {
 }
 
 template <class T> void NrbfWriter::WriteListItems(NrbfWriter& w, const void* itemsPtr, int32_t id) {
-    using Traits = NrbfClassTraits<T>;
-    using Element = typename Traits::ListElement;
-    using ArrayElement = decltype([] {
-        if constexpr (requires { typename Traits::ListArrayElement; })
-            return std::type_identity<typename Traits::ListArrayElement>{};
-        else return std::type_identity<Element>{};
-    }())::type;
-    constexpr bool allowsNone = [] {
-        if constexpr (requires { Traits::listAllowsNone; }) return Traits::listAllowsNone;
-        else return false;
-    }();
-    const auto& items = *static_cast<const std::remove_cvref_t<decltype(Traits::ListItems(std::declval<T&>()))>*>(itemsPtr);
+    using List = NrbfListOf<T>;
+    using Element = typename List::Element;
+    using ArrayElement = typename List::ArrayElement;
+    const auto& items = *static_cast<const typename List::Items*>(itemsPtr);
     if constexpr (!NrbfSystemClass<ArrayElement>()) w.Library();
     auto& out = w.out_;
     out.Record(NrbfRecord::BinaryArray);
@@ -453,15 +444,14 @@ template <class T> void NrbfWriter::WriteListItems(NrbfWriter& w, const void* it
     out.Byte(static_cast<uint8_t>(NrbfArrayKind::Single));
     out.Int32(1);
     out.Int32(static_cast<int32_t>(items.size()));
-    const NrbfTypeInfo type{NrbfSystemClass<ArrayElement>() ? NrbfBinaryType::SystemClass : NrbfBinaryType::Class,
-                            NrbfPrimitive::None, NrbfClassName<ArrayElement>()};
+    const NrbfTypeInfo type = NrbfClassType<ArrayElement>();
     out.Byte(static_cast<uint8_t>(type.type));
     w.TypeExtra(type);
     w.field_ = "List`1+_items";
     int32_t nulls = 0;
     for (const auto& item : items) {
         if (!item) {
-            if (!allowsNone) w.Fail("a list holds none below its size");
+            if (!List::allowsNone) w.Fail("a list holds none below its size");
             ++nulls;
             continue;
         }
