@@ -29,6 +29,10 @@ public:
     // starts. On failure offset stays; a root held by std::shared_ptr stays as it was, a root read in place
     // (a value object or an array) may be partly filled.
     template <class V> NrbfResult Read(std::span<const uint8_t> input, size_t& offset, V& root);
+    // An object array read into several values at once: reader.Read(bytes, offset, std::tie(a, b, c)).
+    template <class... T> NrbfResult Read(std::span<const uint8_t> input, size_t& offset, std::tuple<T&...>&& root) {
+        return Read(input, offset, root);
+    }
 
     // ---- Used by the member readers of the class table ------------------------------------------------
     template <class F> void Value(F& field, const NrbfMember& member);

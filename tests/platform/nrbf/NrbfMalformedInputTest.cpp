@@ -109,6 +109,8 @@ TEST(NrbfMalformedInput, EachRuleRefusesItsMessageWithTheByteOffset) {
     const Case cases[] = {
         {"missing MessageEnd", [](HolderSpec& s) { s.end = false; }, "the message ends here"},
         {"record type 2", [](HolderSpec& s) { s.extra = [](M& m) { m.Byte(2); }; }, "record type 2 (SystemClassWithMembers)"},
+        {"record type 3", [](HolderSpec& s) { s.extra = [](M& m) { m.Byte(3); }; }, "record type 3 (ClassWithMembers)"},
+        {"record type 22", [](HolderSpec& s) { s.extra = [](M& m) { m.Byte(22); }; }, "record type 22, which the format does not define"},
         {"record type 21", [](HolderSpec& s) { s.extra = [](M& m) { m.Byte(21); }; }, "record type 21, which the format does not define"},
         {"record outside a member list", [](HolderSpec& s) { s.extra = [](M& m) { m.Null(); }; }, "outside a member list"},
         {"text length over 5 bytes",
@@ -126,6 +128,11 @@ TEST(NrbfMalformedInput, EachRuleRefusesItsMessageWithTheByteOffset) {
         {"negative array length", [](HolderSpec& s) { s.params = [](M& m) { m.ObjectArray(6, -1); }; }, "an array of -1 elements"},
         {"array longer than the bytes left", [](HolderSpec& s) { s.params = [](M& m) { m.ObjectArray(6, 1 << 30); }; },
          "does not fit in the bytes left"},
+        {"negative member count",
+         [](HolderSpec& s) {
+             s.statsRecord = [](M& m) { m.R(M::Rec::ClassWithMembersAndTypes).I32(2).Text("Zt.Stats").I32(-3); };
+         },
+         "a class of -3 members"},
         {"null run of 0", [](HolderSpec& s) { s.params = [](M& m) { m.ObjectArray(6, 2).R(M::Rec::ObjectNullMultiple256).Byte(0); }; },
          "a run of 0 nulls"},
         {"null run past its array",
@@ -208,6 +215,27 @@ TEST(NrbfMalformedInput, ListSizeAndSlotsPastIt) {
               std::string::npos);
     EXPECT_NE(ReadAs<std::shared_ptr<NodeList>>(list(1, 2, true)).error.find("slot past its size is not null"),
               std::string::npos);
+}
+
+TEST(NrbfMalformedInput, ArraysOfAnotherRankOrKind) {
+    auto items = [](uint8_t kind, int32_t rank) {
+        M m;
+        m.Header().Library(1, kLibrary)
+            .Class(1, "Zt.NodeList", {{"List`1+_items", M::Type::Class, M::Prim::None, "Zt.Base[]"},
+                                      {"List`1+_size", M::Type::Primitive, M::Prim::Int32},
+                                      {"List`1+_version", M::Type::Primitive, M::Prim::Int32},
+                                      {"maxLength", M::Type::Primitive, M::Prim::Int32}})
+            .Ref(2).I32(0).I32(0).I32(5)
+            .R(M::Rec::BinaryArray).I32(2).Byte(kind).I32(rank);
+        for (int i = 0; i < rank; ++i) m.I32(0);
+        m.Byte(static_cast<uint8_t>(M::Type::Class)).Text("Zt.Base").I32(1);
+        return m.End().Bytes();
+    };
+    EXPECT_TRUE(ReadAs<std::shared_ptr<NodeList>>(items(0, 1)));
+    EXPECT_NE(ReadAs<std::shared_ptr<NodeList>>(items(0, 2)).error.find("an array of rank 2, not 1"), std::string::npos);
+    EXPECT_NE(ReadAs<std::shared_ptr<NodeList>>(items(1, 1)).error.find("an array of kind 1 where kind 0 (Single) belongs"),
+              std::string::npos);
+    EXPECT_NE(ReadAs<std::shared_ptr<NodeList>>(items(2, 1)).error.find("kind 2"), std::string::npos);
 }
 
 TEST(NrbfMalformedInput, EveryTruncationIsRefused) {

@@ -96,9 +96,8 @@ TEST(NrbfRoundTrip, EveryRootKind) {
     std::vector<std::shared_ptr<Node>> nodes2;
     std::string text2;
     int32_t number2 = 0;
-    auto tuple = std::tie(a2, nodes2, text2, number2);
     size_t offset = 0;
-    const NrbfResult r = NrbfReader(Table()).Read(bytes, offset, tuple);
+    const NrbfResult r = NrbfReader(Table()).Read(bytes, offset, std::tie(a2, nodes2, text2, number2));
     ASSERT_TRUE(r) << r.error;
     EXPECT_EQ(a2->name, "a");
     ASSERT_EQ(nodes2.size(), 2u);
