@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/nrbf/NrbfMessageBuilder.h"
-#include "platform/nrbf/NrbfTestClasses.h"
+#include "platform/nrbf/NrbfSampleGraph.h"
 
 using namespace zorbalo::platform;
 using namespace nrbftest;
@@ -256,4 +256,28 @@ TEST(NrbfMalformedInput, OwningChainsDeeperThanTheLimitOrCyclicAreRefused) {
     EXPECT_NE(deep.error.find("owning chain deeper than 64 objects"), std::string::npos) << deep.error;
     const NrbfResult cycle = ReadAs<std::shared_ptr<Link>>(OwningChain(3, true));
     EXPECT_NE(cycle.error.find("cycle of owning links"), std::string::npos) << cycle.error;
+}
+
+TEST(NrbfMalformedInput, RandomDamageIsReadOrRefusedNeverCrashes) {
+    std::vector<uint8_t> valid;
+    ASSERT_TRUE(NrbfWriter(Table()).Write(valid, SampleGraph()));
+    uint64_t state = 0x9E3779B97F4A7C15u;
+    auto next = [&] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    int refused = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::vector<uint8_t> bytes = valid;
+        const int changes = 1 + static_cast<int>(next() % 3);
+        for (int k = 0; k < changes; ++k) bytes[next() % bytes.size()] = static_cast<uint8_t>(next());
+        const NrbfResult r = ReadAs<std::shared_ptr<Node>>(bytes);
+        if (!r.ok()) {
+            ++refused;
+            EXPECT_EQ(r.error.rfind("byte ", 0), 0u) << r.error;
+        }
+    }
+    EXPECT_GT(refused, 1500) << "most damage is noticed";
 }
