@@ -1,7 +1,19 @@
 // The MS-NRBF reader: one message, read in one pass over its top-level records into the objects of a
-// class table (created once through their reader constructors, value members filled in place), then one
-// fix-up at MessageEnd that checks and links every reference. The input is hostile: every fault is an
-// NrbfResult naming its byte offset, never a crash, a recursion or an allocation the input does not justify.
+// class table (created once through their reader constructors, value members and arrays filled in place
+// by the member that holds them, which comes first in any breadth-first writer), then one fix-up at
+// MessageEnd that checks and links every reference, forward ones included. The input is hostile: every
+// fault is an NrbfResult "byte N: what", never a crash, a recursion or an allocation the input does not
+// justify. Refused: a read past the end; a text length over 5 bytes or 2^31 - 1, or text that is not
+// UTF-8; lengths, counts and ranks that are negative or more than the bytes left allow; null runs of 0 or
+// past their array; object ids that are 0, negative, used twice or past what the message can hold; a
+// ClassWithId or library not defined before; a class, member name or member type other than the table's
+// (members are matched by name, in any order); a record nested inside a member list; record types the
+// saved game does not use (2, 3, 21, 22, undefined ones); a reference never defined, to another class or
+// kind, or none where the member cannot be; an enumeration value that is not one of its values; a
+// Boolean byte other than 0 and 1; a parameter of another kind; a std::array of another length; a list
+// whose size passes its items or whose slots past the size are not null; a plain-pointer link to an
+// object no owning link holds (a weak one whose target nobody owns simply expires); owning links in a
+// cycle or a chain deeper than kNrbfMaxOwningDepth; a missing MessageEnd.
 #pragma once
 
 #include <cstdint>
@@ -408,7 +420,7 @@ template <class C> void NrbfReader::ReadArray(NrbfReader& r, void* target, int32
         size(n);
         if constexpr (std::is_same_v<E, bool> || NrbfEnum<E>) {
             for (int32_t i = 0; i < n; ++i) c[i] = r.Primitive<E>(nullptr);
-        } else {
+        } else if (n > 0) {
             std::memcpy(c.data(), in.here(), static_cast<size_t>(n) * sizeof(E));
             in.Skip(static_cast<size_t>(n) * sizeof(E));
         }
