@@ -217,6 +217,34 @@ TEST(NrbfMalformedInput, ListSizeAndSlotsPastIt) {
               std::string::npos);
 }
 
+TEST(NrbfMalformedInput, AnArraySharedByTwoListsOfTheSameSize) {
+    // Another writer's empty lists share one empty item array.
+    auto twoLists = [](int32_t secondSize, int32_t length) {
+        const std::vector<M::Member> members{{"List`1+_items", M::Type::Class, M::Prim::None, "Zt.Base[]"},
+                                             {"List`1+_size", M::Type::Primitive, M::Prim::Int32},
+                                             {"List`1+_version", M::Type::Primitive, M::Prim::Int32},
+                                             {"maxLength", M::Type::Primitive, M::Prim::Int32}};
+        M m;
+        m.Header().Library(1, kLibrary).ObjectArray(1, 2).Ref(2).Ref(3)
+            .Class(2, "Zt.NodeList", members).Ref(4).I32(0).I32(0).I32(5)
+            .WithId(3, 2).Ref(4).I32(secondSize).I32(0).I32(6)
+            .ClassArray(4, length, "Zt.Base");
+        if (length) m.Null();
+        return m.End().Bytes();
+    };
+    std::shared_ptr<NodeList> a, b;
+    size_t offset = 0;
+    const auto shared = twoLists(0, 0);
+    const NrbfResult r = NrbfReader(Table()).Read(shared, offset, std::tie(a, b));
+    ASSERT_TRUE(r) << r.error;
+    EXPECT_TRUE(a->items.empty() && b->items.empty());
+    EXPECT_EQ(b->maxLength, 6);
+    offset = 0;
+    const auto sizes = twoLists(1, 1);
+    EXPECT_NE(NrbfReader(Table()).Read(sizes, offset, std::tie(a, b)).error.find("shared by lists of different sizes"),
+              std::string::npos);
+}
+
 TEST(NrbfMalformedInput, ArraysOfAnotherRankOrKind) {
     auto items = [](uint8_t kind, int32_t rank) {
         M m;
