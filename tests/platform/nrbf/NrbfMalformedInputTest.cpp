@@ -82,6 +82,14 @@ std::vector<uint8_t> OwningChain(int n, bool closeCycle) {
     return m.End().Bytes();
 }
 
+// The members of a NodeList's class record: the generic list's three, then its own.
+std::vector<M::Member> NodeListMembers() {
+    return {{"List`1+_items", M::Type::Class, M::Prim::None, "Zt.Base[]"},
+            {"List`1+_size", M::Type::Primitive, M::Prim::Int32},
+            {"List`1+_version", M::Type::Primitive, M::Prim::Int32},
+            {"maxLength", M::Type::Primitive, M::Prim::Int32}};
+}
+
 template <class V> NrbfResult ReadAs(const std::vector<uint8_t>& bytes, size_t* end = nullptr) {
     V value{};
     size_t offset = 0;
@@ -196,10 +204,7 @@ TEST(NrbfMalformedInput, ListSizeAndSlotsPastIt) {
     auto list = [](int32_t size, int32_t length, bool fillPast) {
         M m;
         m.Header().Library(1, kLibrary)
-            .Class(1, "Zt.NodeList", {{"List`1+_items", M::Type::Class, M::Prim::None, "Zt.Base[]"},
-                                      {"List`1+_size", M::Type::Primitive, M::Prim::Int32},
-                                      {"List`1+_version", M::Type::Primitive, M::Prim::Int32},
-                                      {"maxLength", M::Type::Primitive, M::Prim::Int32}})
+            .Class(1, "Zt.NodeList", NodeListMembers())
             .Ref(2).I32(size).I32(17).I32(5)
             .ClassArray(2, length, "Zt.Base");
         for (int i = 0; i < length; ++i) {
@@ -220,10 +225,7 @@ TEST(NrbfMalformedInput, ListSizeAndSlotsPastIt) {
 TEST(NrbfMalformedInput, AnArraySharedByTwoListsOfTheSameSize) {
     // Another writer's empty lists share one empty item array.
     auto twoLists = [](int32_t secondSize, int32_t length) {
-        const std::vector<M::Member> members{{"List`1+_items", M::Type::Class, M::Prim::None, "Zt.Base[]"},
-                                             {"List`1+_size", M::Type::Primitive, M::Prim::Int32},
-                                             {"List`1+_version", M::Type::Primitive, M::Prim::Int32},
-                                             {"maxLength", M::Type::Primitive, M::Prim::Int32}};
+        const auto members = NodeListMembers();
         M m;
         m.Header().Library(1, kLibrary).ObjectArray(1, 2).Ref(2).Ref(3)
             .Class(2, "Zt.NodeList", members).Ref(4).I32(0).I32(0).I32(5)
@@ -249,10 +251,7 @@ TEST(NrbfMalformedInput, ArraysOfAnotherRankOrKind) {
     auto items = [](uint8_t kind, int32_t rank) {
         M m;
         m.Header().Library(1, kLibrary)
-            .Class(1, "Zt.NodeList", {{"List`1+_items", M::Type::Class, M::Prim::None, "Zt.Base[]"},
-                                      {"List`1+_size", M::Type::Primitive, M::Prim::Int32},
-                                      {"List`1+_version", M::Type::Primitive, M::Prim::Int32},
-                                      {"maxLength", M::Type::Primitive, M::Prim::Int32}})
+            .Class(1, "Zt.NodeList", NodeListMembers())
             .Ref(2).I32(0).I32(0).I32(5)
             .R(M::Rec::BinaryArray).I32(2).Byte(kind).I32(rank);
         for (int i = 0; i < rank; ++i) m.I32(0);
