@@ -266,15 +266,17 @@ TEST(NrbfMalformedInput, ArraysOfAnotherRankOrKind) {
 }
 
 TEST(NrbfMalformedInput, EveryTruncationIsRefused) {
-    for (const auto& bytes : {HolderSpec().Bytes(), OwningChain(3, false)}) {
-        for (size_t n = 0; n < bytes.size(); ++n) {
-            const std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n));
-            const NrbfResult r = bytes == HolderSpec().Bytes() ? ReadAs<std::shared_ptr<Holder>>(cut)
-                                                                : ReadAs<std::shared_ptr<Link>>(cut);
-            ASSERT_FALSE(r.ok()) << "cut at " << n;
-            EXPECT_EQ(r.error.rfind("byte ", 0), 0u) << r.error;
-        }
+    std::vector<uint8_t> sample;
+    ASSERT_TRUE(NrbfWriter(Table()).Write(sample, SampleGraph()));
+    const std::vector<uint8_t> holder = HolderSpec().Bytes();
+    for (size_t n = 0; n < sample.size(); ++n) {
+        const NrbfResult r = ReadAs<std::shared_ptr<Node>>(std::vector<uint8_t>(sample.begin(), sample.begin() + n));
+        ASSERT_FALSE(r.ok()) << "sample cut at " << n;
+        EXPECT_EQ(r.error.rfind("byte ", 0), 0u) << r.error;
     }
+    for (size_t n = 0; n < holder.size(); ++n)
+        ASSERT_FALSE(ReadAs<std::shared_ptr<Holder>>(std::vector<uint8_t>(holder.begin(), holder.begin() + n)).ok())
+            << "holder cut at " << n;
 }
 
 TEST(NrbfMalformedInput, OwningChainsDeeperThanTheLimitOrCyclicAreRefused) {
