@@ -182,23 +182,25 @@ void MatchesView::StartMatches() {
         }
     }
 
-    if (leagueDay) {
-        if (matches->HasCoachPresent(ZorbaloOptions::SimulationFlag::Match))
+    // The scroll position is set at once and again once the list has its laid-out height.
+    const auto scrollToStart = [this, leagueDay] {
+        if (!leagueDay || !matches)
+            ResetToTopScroll();
+        else if (matches->HasCoachPresent(ZorbaloOptions::SimulationFlag::Match))
             ShowDivisionWithHumanCoach(true);
         else if (matches->HasCoachHuman())
             ShowDivisionWithHumanCoach(false);
         else
             ResetToTopScroll();
-    } else {
-        ResetToTopScroll();
-    }
+    };
+    scrollToStart();
 
     // The row cells carry no styled components, so the restyle keeps the clubs' colours.
     ReloadElementsConfig();
     GameObject::Destroy(matchObjBase.Get());
     GameObject::Destroy(divisionObjBase.Get());
     matchesStarted = true;
-    ForceRearrangeElements();
+    ZorView::ForceRearrangeElements(REARRANGE_FRAMES, scrollToStart);
     StartCoroutine(ISetViewTransparent(false), "MatchesView.ISetViewTransparent");
     StartCoroutine(StartTimer(), "MatchesView.StartTimer");
 }
