@@ -47,6 +47,12 @@ protected:
         for (const auto& d : divisions)
             d->teams.Clear();
         divisions.clear();
+        played.clear();
+        view = {};
+        minuteFrames.fill(0);
+        finishedFrame = -1;
+        frame = 0;
+        dayEnded = false;
         ScreenTest::TearDown();
         ZorbaloOptions::ResetToStartValues();
         Util::ResetState(0);
