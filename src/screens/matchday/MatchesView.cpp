@@ -129,46 +129,58 @@ void MatchesView::OnMatchesGridChanged() {
 
 // ---- Building the rows -------------------------------------------------------------------------------------
 
+void MatchesView::AddMinuteHandlers(Match& match) {
+    Match* m = &match;
+    OnMinutePassed.Add(m, [m](int minute) { m->CheckForMatchEvents(minute); });
+    OnMinutePassed.Add(m, [m](int minute) { m->ChangePlayerDeltaSkill(minute); });
+}
+
 void MatchesView::StartMatches() {
-    DataManager* dm = DataManager::instance;
-    if (!dm || !dm->allMatches || dm->allMatches->Empty() || !matches || matches->Empty()) return;
+    if (!matches || matches->Empty()) return;
+    // Without its template (the headless match day of tests and benchmarks) the day is played by the same
+    // steps, without rows.
     platform::RectTransform* grid = matchesGroupParent.Get();
-    if (!grid) {
-        platform::Log::Error("MatchesView: no match list in the template");
-        return;
+    const bool withRows = grid && matchObjPrefab() && divisionObjPrefab();
+    if (withRows) {
+        matchObjBase = PreparePrefabBase(grid, matchObjPrefab());
+        divisionObjBase = PreparePrefabBase(grid, divisionObjPrefab());
+        ReloadElementsConfig(matchObjBase.Get());
+        ReloadElementsConfig(divisionObjBase.Get());
     }
-    matchObjBase = PreparePrefabBase(grid, matchObjPrefab());
-    divisionObjBase = PreparePrefabBase(grid, divisionObjPrefab());
-    if (!matchObjBase || !divisionObjBase) return;
-    ReloadElementsConfig(matchObjBase.Get());
-    ReloadElementsConfig(divisionObjBase.Get());
 
     const std::shared_ptr<Match> first = matches->Match(0);
     const bool leagueDay = first->Competition() == CompetitionType::League;
-    if (leagueDay)
-        FillDivisions();
-    else
-        FillCupDivision(" ");
+    if (withRows) {
+        if (leagueDay)
+            FillDivisions();
+        else
+            FillCupDivision(" ");
+    }
 
     matchObjList.clear();
     bool darken = false;
     for (const auto& item : *matches) {
-        const auto match = std::static_pointer_cast<Match>(item);
-        Match* m = match.get();
-        OnMinutePassed.Add(m, [m](int minute) { m->CheckForMatchEvents(minute); });
-        OnMinutePassed.Add(m, [m](int minute) { m->ChangePlayerDeltaSkill(minute); });
-        SetMatch(*m, m->Competition() == CompetitionType::League, darken);
+        auto& m = static_cast<Match&>(*item);
+        AddMinuteHandlers(m);
+        if (withRows) SetMatch(m, m.Competition() == CompetitionType::League, darken);
         darken = !darken;
     }
 
+    if (withRows) SizeGroupsAndScroll(leagueDay);
+    matchesStarted = true;
+    StartCoroutine(StartTimer(), "MatchesView.StartTimer");
+}
+
+void MatchesView::SizeGroupsAndScroll(bool leagueDay) {
+    DataManager* dm = DataManager::instance;
+    platform::RectTransform* grid = matchesGroupParent.Get();
     // A group is as tall as its title and its rows: a league group holds one row per pair of the first
     // division's clubs, the cup's single group every match.
-    auto* gridLayout = grid->gameObject()->GetComponent<platform::GridLayoutGroup>();
-    if (gridLayout) {
+    if (auto* gridLayout = grid->gameObject()->GetComponent<platform::GridLayoutGroup>()) {
         const float rowHeight = gridLayout->cellSize.y;
         int rows = matches->Count();
         if (leagueDay) {
-            const auto division = dm->allDivisions ? dm->allDivisions->Division(0) : nullptr;
+            const auto division = dm && dm->allDivisions ? dm->allDivisions->Division(0) : nullptr;
             rows = division ? division->teams.Count() / 2 : 0;
         }
         for (const auto& group : divisionGroupList)
@@ -199,10 +211,8 @@ void MatchesView::StartMatches() {
     ReloadElementsConfig();
     GameObject::Destroy(matchObjBase.Get());
     GameObject::Destroy(divisionObjBase.Get());
-    matchesStarted = true;
     ZorView::ForceRearrangeElements(REARRANGE_FRAMES, scrollToStart);
     StartCoroutine(ISetViewTransparent(false), "MatchesView.ISetViewTransparent");
-    StartCoroutine(StartTimer(), "MatchesView.StartTimer");
 }
 
 namespace {

@@ -123,6 +123,8 @@ public:
     // ---- Build and face (MatchesView.cpp) -----------------------------------------------------------------
     void ComputeActiveSpeed();
     void StartMatches();
+    // The match's two minute handlers, events then form, at the end of OnMinutePassed.
+    void AddMinuteHandlers(Match& match);
     void FillDivisions();
     void FillCupDivision(const std::string& titleText);
     void SetMatch(Match& match, bool isLeague, bool darkenThis);
@@ -164,6 +166,12 @@ public:
     void PenaltyPlayerSelected(std::shared_ptr<Player> player);
     void ComputeTimeBetweenPenalties();
     platform::Task StartPenalties();
+    // The steps of a shoot-out that take no time, which the headless match day calls without frames: the
+    // takers fixed and the row's buttons removed; a side's calls (a PenaltyPlayer event for every match whose
+    // side still shoots); its kicks, true while any shoot-out goes on.
+    void PrepareShootout(Match& match);
+    void CallPenaltyTakers(bool isHomeTeam, int minute);
+    bool ShootPenaltyTurn(bool isHomeTeam, int minute);
     platform::Task OnePenaltyShootout(bool isHomeTeam, int minute);
     void RefreshPenalties();
     // The status text of a penalty's result: "MATCHEVENT_" and the result's name in capitals, translated.
@@ -174,6 +182,8 @@ public:
     void ReadTemplate(const nlohmann::json& fields, platform::TemplateContext& ctx);
 
 private:
+    // The group heights, the rows' scroll position, the restyle and the reveal once the rows are built.
+    void SizeGroupsAndScroll(bool leagueDay);
     // The row of a match, none once it left the day.
     platform::GameObject* RowOf(const Match& match) const;
     // The clubs' coach plays on this device.

@@ -104,6 +104,10 @@ platform::Task MatchesView::StartTimer() {
         co_return;
     }
     RefreshMatches(true);
+    // Every league and cup match may end with mustTerminate; one of no competition never may, yet its day is
+    // over too: the day's list is empty at the end.
+    for (int i = matches ? matches->Count() - 1 : -1; i >= 0; --i)
+        RemoveMatch(matches->Match(i));
     allMatchesFinished = true;
 }
 

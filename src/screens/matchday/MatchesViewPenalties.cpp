@@ -229,8 +229,7 @@ void MatchesView::RemoveRowButtons(const Match& match) {
 platform::Task MatchesView::StartPenalties() {
     for (int i = 0; matches && i < matches->Count(); ++i) {
         const std::shared_ptr<Match> match = matches->Match(i);
-        match->PreparePenaltyShootout();
-        RemoveRowButtons(*match);
+        PrepareShootout(*match);
         if (!match->HasPresentCoach()) continue;
         const std::shared_ptr<Team> sides[2] = {match->homeTeam, match->awayTeam};
         for (const auto& team : sides)
@@ -251,27 +250,43 @@ platform::Task MatchesView::StartPenalties() {
     allMatchesFinished = true;
 }
 
-platform::Task MatchesView::OnePenaltyShootout(bool isHomeTeam, int minute) {
-    ComputeTimeBetweenPenalties();
-    ClearMatchEvents();
-    matchesInPenaltyShootout = false;
+void MatchesView::PrepareShootout(Match& match) {
+    match.PreparePenaltyShootout();
+    RemoveRowButtons(match);
+}
+
+void MatchesView::CallPenaltyTakers(bool isHomeTeam, int minute) {
     for (const auto& item : *matches) {
         auto& m = static_cast<Match&>(*item);
         const std::shared_ptr<Team>& side = isHomeTeam ? m.homeTeam : m.awayTeam;
         if (!Shooting(*side)) continue;
+        // A side without takers left calls nobody: the model counts its kick as missed.
         const auto& takers = side->teamMatch.penaltyPlayers;
         m.eventList.emplace_back(MatchEventType::PenaltyPlayer, minute, side,
                                  takers && !takers->Empty() ? takers->Player(0) : nullptr, -1, -1, isHomeTeam);
     }
-    RefreshMatchesEvents(true);
-    co_await Seconds{timeBetweenPenalties / 2.0f};
+}
 
+bool MatchesView::ShootPenaltyTurn(bool isHomeTeam, int minute) {
+    bool goesOn = false;
     for (const auto& item : *matches) {
         auto& m = static_cast<Match&>(*item);
         if (!Shooting(isHomeTeam ? *m.homeTeam : *m.awayTeam)) continue;
         m.ShootPenaltyForComputer(isHomeTeam, minute);
-        if (m.CheckFinishedPenalties()) matchesInPenaltyShootout = true;
+        if (m.CheckFinishedPenalties()) goesOn = true;
     }
+    return goesOn;
+}
+
+platform::Task MatchesView::OnePenaltyShootout(bool isHomeTeam, int minute) {
+    ComputeTimeBetweenPenalties();
+    ClearMatchEvents();
+    matchesInPenaltyShootout = false;
+    CallPenaltyTakers(isHomeTeam, minute);
+    RefreshMatchesEvents(true);
+    co_await Seconds{timeBetweenPenalties / 2.0f};
+
+    matchesInPenaltyShootout = ShootPenaltyTurn(isHomeTeam, minute);
     co_await Seconds{timeBetweenPenalties};
 
     RefreshPenalties();

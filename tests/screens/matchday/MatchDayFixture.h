@@ -53,6 +53,7 @@ protected:
         finishedFrame = -1;
         frame = 0;
         dayEnded = false;
+        clubCount = 0;
         ScreenTest::TearDown();
         ZorbaloOptions::ResetToStartValues();
         Util::ResetState(0);

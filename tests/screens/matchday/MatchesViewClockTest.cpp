@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "screens/matchday/MatchDayFixture.h"
+#include "support/MatchDayDriver.h"
 
 namespace zorbalo::testing {
 namespace {
@@ -169,6 +170,30 @@ TEST_P(MatchesViewSpeedTest, TheSpeedFollowsTheCoachesAndTheSimulation) {
 INSTANTIATE_TEST_SUITE_P(Coaches, MatchesViewSpeedTest,
                          ::testing::Values(SpeedCase{false, false, 15}, SpeedCase{true, false, 5},
                                            SpeedCase{true, true, 9}, SpeedCase{false, true, 9}));
+
+// One seed, one day: the same events and scores twice through the screen and once through the headless
+// driver, which plays the screen's own steps; another seed gives another day.
+TEST_F(MatchesViewClockTest, TheSameSeedPlaysTheSameDayThroughTheScreenAndTheDriver) {
+    const auto playOnce = [this](bool onScreen, uint64_t seed) {
+        TearDown();
+        SetUp();
+        Util::ResetState(seed);
+        platform::Random::Seed(seed);
+        MakeLeagueDay(2, 6);
+        if (onScreen) {
+            StartDay();
+            RunDayToEnd();
+        } else {
+            MatchDayDriver(*dataManager->allMatches).Play();
+        }
+        EXPECT_TRUE(dataManager->allMatches->Empty());
+        return Results();
+    };
+    const auto screen = playOnce(true, 77);
+    EXPECT_EQ(playOnce(true, 77), screen);
+    EXPECT_EQ(playOnce(false, 77), screen);
+    EXPECT_NE(playOnce(true, 78), screen);
+}
 
 } // namespace
 } // namespace zorbalo::testing

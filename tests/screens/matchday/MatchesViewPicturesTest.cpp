@@ -41,5 +41,73 @@ TEST_F(MatchesViewPicturesTest, ALeagueDayOfSeveralDivisionsInPlay) {
     Save("league");
 }
 
+TEST_F(MatchesViewPicturesTest, TheBreakAtHalfTime) {
+    ZorbaloOptions::matchSpeedHuman = 50;
+    MakeLeagueDay(2, 6);
+    SetGates();
+    MakePresent(*played[4]->homeTeam);
+    StartDay();
+    while (view && !view->pausingAfterMatch && frame < 5000)
+        Step();
+    ASSERT_TRUE(view && view->pausingAfterMatch);
+    EXPECT_EQ(view->gameTime, 45);
+    Save("break");
+}
+
+TEST_F(MatchesViewPicturesTest, ACupDayInExtraTime) {
+    ZorbaloOptions::matchSpeedNoHuman = 50;
+    ZorbaloOptions::goalFrequency = 0;
+    MakeCupDay(3);
+    SetGates();
+    StartDay();
+    RunToMinute(112);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(dataManager->allMatches->Count(), 3);
+    Save("extratime");
+}
+
+TEST_F(MatchesViewPicturesTest, ThePenaltyPanelWithTheTakerList) {
+    MakeLeagueDay(1, 4);
+    SetGates();
+    MakePresent(*played[0]->homeTeam);
+    StartDay();
+    RunToMinute(20);
+    played[0]->homeTeam->teamMatch.waitingForInMatchPenalty = true;
+    RunToMinute(21);
+    for (int i = 0; i < ScreenTest::SHOW_FRAMES; ++i)
+        Step();
+    ASSERT_TRUE(UiHarness::Find("_Canvas/MatchesView/PenaltyPanel/PlayersPanel")->activeSelf());
+    Save("penaltypanel");
+    ASSERT_TRUE(harness->Press("_Canvas/MatchesView/PenaltyPanel/PlayersPanel/List/Viewport/Content/"
+                               "PenaltyPlayerRow/Select"));
+    for (int i = 0; i < 8; ++i)
+        Step();
+    Save("penaltycall");
+}
+
+TEST_F(MatchesViewPicturesTest, AShootoutInProgress) {
+    ZorbaloOptions::matchSpeedNoHuman = 50;
+    ZorbaloOptions::goalFrequency = 0;
+    ZorbaloOptions::penaltiesShootoutAlwaysView = true;
+    MakeCupDay(3);
+    SetGates();
+    StartDay();
+    RunToMinute(120);
+    // Three kicks each and a call.
+    int calls = 0;
+    size_t seen = played[0]->eventList.size();
+    while (view && calls < 7 && frame < 20000) {
+        Step();
+        if (played[0]->eventList.size() != seen) {
+            seen = played[0]->eventList.size();
+            if (played[0]->eventList.back().eventType == MatchEventType::PenaltyPlayer) ++calls;
+        }
+    }
+    for (int i = 0; i < 20; ++i)
+        Step();
+    ASSERT_TRUE(view);
+    Save("shootout");
+}
+
 } // namespace
 } // namespace zorbalo::testing
