@@ -96,7 +96,7 @@ void MatchesView::ResetView() {
         title->text = CompositeFormat::FormatWith("{0} - {1}", p.currentSeasonNumber, entry->GetTitle()).text;
 }
 
-void MatchesView::ForceRearrangeElements() { ZorView::ForceRearrangeElements(REARRANGE_FRAMES, {}); }
+void MatchesView::ForceRearrangeElements() { ForceRearrange(REARRANGE_FRAMES); }
 
 void MatchesView::Update() {
     if (LanguageChanged()) ResetView();

@@ -136,11 +136,6 @@ protected:
 
     static void MakePresent(Team& team) { team.SetCoach(std::make_shared<Coach>("Ana", 900, 50, true)); }
 
-    static platform::Task RunDay(ScreenController* controller, bool* done) {
-        co_await controller->ShowMatchesView();
-        *done = true;
-    }
-
     // Starts the day from a task in the next frame: frame 0. The screen exists after.
     void StartDay() {
         auto* host = platform::GameObject::Create("SeasonLoop");
@@ -149,10 +144,8 @@ protected:
         frame = 0;
         view = platform::ComponentRef<MatchesView>(UiHarness::FindComponent<MatchesView>("_Canvas/MatchesView"));
     }
-    static platform::Task StartInNextFrame(ScreenController* controller, bool* done) {
-        co_await platform::NextFrame{};
-        co_await RunDay(controller, done);
-    }
+    // The season loop's wait for the day, from the next frame on (MatchDayFixture.cpp).
+    static platform::Task StartInNextFrame(ScreenController* controller, bool* done);
 
     // The next frame, counted.
     void Step() {

@@ -78,7 +78,9 @@ TEST_F(MatchesViewPenaltiesTest, AShootoutWithAPresentCoachTakesSixSecondsATurn)
     // After the last kick: its T/2, then the final wait T (2 x 96 + 192 frames after the last call's T/2).
     EXPECT_EQ(finishedFrame - c.back().frame, 96 + 192 + 96 + 192);
     EXPECT_TRUE(dataManager->allMatches->Empty());
-    if (h.penaltiesShot > 5) EXPECT_EQ(h.penaltiesShot, a.penaltiesShot) << "sudden death ends after equal kicks";
+    if (h.penaltiesShot > 5) {
+        EXPECT_EQ(h.penaltiesShot, a.penaltiesShot) << "sudden death ends after equal kicks";
+    }
 }
 
 // Two ties, the present coach in the first: once his tie is decided the interval becomes the not-present one
