@@ -18,6 +18,8 @@ namespace zorbalo {
 using platform::NextFrame;
 
 platform::Task MatchesView::StartTimer() {
+    // The group panels stack their rows with a one-column grid of fixed cells, so no layout group under the
+    // list controls the rows' height and there is none to switch off here.
     pausingAfterMatch = false;
     if (platform::Text* text = gameClockText.Get()) text->text = "0";
     float auxTimer = 0.0f;

@@ -56,6 +56,30 @@ TEST_F(MatchesViewTest, TheClocksColourAndFillFollowTheMinute) {
     EXPECT_FLOAT_EQ(dial->fillAmount, 41.0f / 60);
 }
 
+// Every minute the score cells and the event cell show each match's goals and newest printable event (a
+// substitution is never the one shown).
+TEST_F(MatchesViewTest, TheRowsShowTheScoresAndTheNewestPrintableEvent) {
+    ZorbaloOptions::matchSpeedNoHuman = 50;
+    MakeLeagueDay(2, 6);
+    StartDay();
+    while (view && view->gameTime < 80)
+        Step();
+    int withEvents = 0;
+    for (const auto& m : played) {
+        platform::GameObject* row = view->matchObjList.at(m.get()).Get();
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(TextOf(row, "HomeTeam/Goals"), m->homeTeam->GetGoalsString(*m, true, 15));
+        EXPECT_EQ(TextOf(row, "AwayTeam/Goals"), m->awayTeam->GetGoalsString(*m, false, 15));
+        const Match::MatchEvent* last = m->GetLastPrintableEvent();
+        EXPECT_EQ(TextOf(row, "Event/Description"), last ? last->GetTextDescription(true, true) : "");
+        if (last) {
+            ++withEvents;
+            EXPECT_TRUE(row->FindPath("Event/Image")->GetComponent<platform::Image>()->enabled);
+        }
+    }
+    EXPECT_GT(withEvents, 0);
+}
+
 // One group per main division in list order, each match under its division's group, the rows shaded light,
 // dark, light ... over all matches, and the groups as tall as the first division's pairs and a title.
 TEST_F(MatchesViewTest, ALeagueDayHasAGroupPerDivisionWithItsRows) {
