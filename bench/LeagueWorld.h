@@ -119,5 +119,4 @@ struct LeagueWorld {
     std::vector<std::shared_ptr<Team>> clubs;
 };
 
-
 } // namespace zorbalo::bench

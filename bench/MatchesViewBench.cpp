@@ -27,7 +27,9 @@ namespace {
 struct ScreenWorld : LeagueWorld {
     explicit ScreenWorld(int divisionCount) : LeagueWorld(divisionCount) {
         RegisterScreens();
-        platform::GameObject::Create("LanguageController")->AddComponent<LanguageController>()->SetLanguage("EN");
+        platform::GameObject::Create("LanguageController")
+            ->AddComponent<LanguageController>()
+            ->SetLanguage("EN");
         platform::Screen::width = 540;
         platform::Screen::height = 960;
         platform::Template::Instantiate("ScreenController", nullptr);

@@ -36,7 +36,8 @@ namespace zorbalo {
 
 using platform::GameObject;
 
-// ---- Minute handlers ---------------------------------------------------------------------------------------
+// ---- Minute handlers
+// ---------------------------------------------------------------------------------------
 
 void MatchesView::MinuteHandlers::Add(const Match* match, std::function<void(int)> handler) {
     handlers_.emplace_back(match, std::move(handler));
@@ -51,7 +52,8 @@ void MatchesView::MinuteHandlers::Invoke(int minute) const {
         handler(minute);
 }
 
-// ---- Opening -----------------------------------------------------------------------------------------------
+// ---- Opening
+// -----------------------------------------------------------------------------------------------
 
 void MatchesView::Awake() {
     RegisterHandler("PausePressed", [this] { PausePressed(); });
@@ -96,16 +98,20 @@ void MatchesView::ResetView() {
         title->text = CompositeFormat::FormatWith("{0} - {1}", p.currentSeasonNumber, entry->GetTitle()).text;
 }
 
-void MatchesView::ForceRearrangeElements() { ForceRearrange(REARRANGE_FRAMES); }
+void MatchesView::ForceRearrangeElements() {
+    ForceRearrange(REARRANGE_FRAMES);
+}
 
 void MatchesView::Update() {
     if (LanguageChanged()) ResetView();
     // The group panels follow the list's width; their rows keep the height they were built with.
     if (matchesStarted)
-        if (auto* grid = matchesGroupParent ? matchesGroupParent->gameObject()->GetComponent<platform::GridLayoutGroup>()
-                                            : nullptr)
+        if (auto* grid = matchesGroupParent
+                             ? matchesGroupParent->gameObject()->GetComponent<platform::GridLayoutGroup>()
+                             : nullptr)
             for (const auto& group : divisionGroupList)
-                if (auto* inner = group ? group->gameObject()->GetComponent<platform::GridLayoutGroup>() : nullptr)
+                if (auto* inner =
+                        group ? group->gameObject()->GetComponent<platform::GridLayoutGroup>() : nullptr)
                     inner->cellSize.x = grid->cellSize.x;
     ZorView::Update();
 }
@@ -127,7 +133,8 @@ void MatchesView::OnMatchesGridChanged() {
     if (!matchesStarted) StartMatches();
 }
 
-// ---- Building the rows -------------------------------------------------------------------------------------
+// ---- Building the rows
+// -------------------------------------------------------------------------------------
 
 void MatchesView::AddMinuteHandlers(Match& match) {
     Match* m = &match;
@@ -184,7 +191,8 @@ void MatchesView::SizeGroupsAndScroll(bool leagueDay) {
             rows = division ? division->teams.Count() / 2 : 0;
         }
         for (const auto& group : divisionGroupList)
-            if (auto* inner = group ? group->gameObject()->GetComponent<platform::GridLayoutGroup>() : nullptr)
+            if (auto* inner =
+                    group ? group->gameObject()->GetComponent<platform::GridLayoutGroup>() : nullptr)
                 inner->cellSize = gridLayout->cellSize;
         gridLayout->cellSize.y = rowHeight * static_cast<float>(rows + 1);
         // The sizer keeps following the list's width, no longer its height.
@@ -218,7 +226,8 @@ void MatchesView::SizeGroupsAndScroll(bool leagueDay) {
 namespace {
 
 // A copy of the group base under the grid with its title.
-platform::RectTransform* AddGroup(const GameObject* base, platform::RectTransform* grid, const std::string& title) {
+platform::RectTransform* AddGroup(const GameObject* base, platform::RectTransform* grid,
+                                  const std::string& title) {
     GameObject* group = platform::Template::Clone(base, grid->gameObject());
     if (!group) return nullptr;
     group->SetActive(true);
@@ -234,7 +243,8 @@ void MatchesView::FillDivisions() {
     for (const auto& item : *dm->allDivisions) {
         const auto& division = static_cast<const Division&>(*item);
         if (division.Type() != DivisionType::Main) continue;
-        divisionGroupList.emplace_back(AddGroup(divisionObjBase.Get(), matchesGroupParent.Get(), division.GetName()));
+        divisionGroupList.emplace_back(
+            AddGroup(divisionObjBase.Get(), matchesGroupParent.Get(), division.GetName()));
     }
 }
 
@@ -244,12 +254,14 @@ void MatchesView::FillCupDivision(const std::string& titleText) {
 
 void MatchesView::SetMatch(Match& match, bool isLeague, bool darkenThis) {
     size_t groupIndex = 0;
-    if (isLeague && match.homeTeam->division) groupIndex = static_cast<size_t>(std::max(0, match.homeTeam->division->number - 1));
+    if (isLeague && match.homeTeam->division)
+        groupIndex = static_cast<size_t>(std::max(0, match.homeTeam->division->number - 1));
     if (groupIndex >= divisionGroupList.size() || !divisionGroupList[groupIndex]) {
         platform::Log::Errorf("MatchesView: no group for the match of {}", match.homeTeam->Name());
         return;
     }
-    GameObject* row = platform::Template::Clone(matchObjBase.Get(), divisionGroupList[groupIndex]->gameObject());
+    GameObject* row =
+        platform::Template::Clone(matchObjBase.Get(), divisionGroupList[groupIndex]->gameObject());
     if (!row) return;
     row->SetActive(true);
     DarkenListBackgroundObj(row, darkenThis);
@@ -260,8 +272,10 @@ void MatchesView::SetMatch(Match& match, bool isLeague, bool darkenThis) {
         if (auto* text = spectators->GetComponentInChildren<platform::Text>(true))
             text->text = std::to_string(match.attendance / 1000);
         if (auto* image = spectators->GetComponent<platform::Image>(); image && DataManager::instance) {
-            const bool full = match.homeTeam->stadium && match.attendance == match.homeTeam->stadium->NumberSeats();
-            image->color = full ? DataManager::instance->COLOR_STADIUM_FULL : DataManager::instance->COLOR_STADIUM_EMPTY;
+            const bool full =
+                match.homeTeam->stadium && match.attendance == match.homeTeam->stadium->NumberSeats();
+            image->color =
+                full ? DataManager::instance->COLOR_STADIUM_FULL : DataManager::instance->COLOR_STADIUM_EMPTY;
         }
     }
     matchObjList[&match] = row->Ref();
@@ -328,13 +342,15 @@ GameObject* MatchesView::RowOf(const Match& match) const {
     return found == matchObjList.end() ? nullptr : found->second.Get();
 }
 
-// ---- Scores and events -------------------------------------------------------------------------------------
+// ---- Scores and events
+// -------------------------------------------------------------------------------------
 
 void MatchesView::RefreshMatchesGoals() {
     try {
         if (!matches || matches->Empty()) return;
         if (goalsFontSize_ == 0)
-            if (GameObject* row = RowOf(*matches->Match(0))) goalsFontSize_ = FontSizeOfGoals(row->FindPath("HomeTeam"));
+            if (GameObject* row = RowOf(*matches->Match(0)))
+                goalsFontSize_ = FontSizeOfGoals(row->FindPath("HomeTeam"));
         const int fontSize = goalsFontSize_ > 0 ? goalsFontSize_ : 14;
         for (const auto& item : *matches) {
             const auto& m = static_cast<const Match&>(*item);
@@ -374,7 +390,8 @@ EventCell EventCellOf(GameObject* row) {
     EventCell cell;
     cell.event = row ? row->FindPath("Event") : nullptr;
     if (!cell.event) return cell;
-    if (GameObject* d = cell.event->FindPath("Description")) cell.description = d->GetComponent<platform::Text>();
+    if (GameObject* d = cell.event->FindPath("Description"))
+        cell.description = d->GetComponent<platform::Text>();
     if (GameObject* i = cell.event->FindPath("Image")) cell.image = i->GetComponent<platform::Image>();
     return cell;
 }
@@ -401,7 +418,8 @@ void MatchesView::RefreshEvent(Match& match, bool clearForFinishedCupMatches) {
     if (cell.image) {
         cell.image->enabled = true;
         cell.image->sprite = last->GetSprite();
-        cell.image->color = cell.image->sprite ? platform::UiColor{1, 1, 1, 1} : platform::UiColor{1, 1, 1, 0};
+        cell.image->color =
+            cell.image->sprite ? platform::UiColor{1, 1, 1, 1} : platform::UiColor{1, 1, 1, 0};
     }
 }
 
@@ -414,7 +432,8 @@ void MatchesView::ClearMatchEvents() {
     }
 }
 
-// ---- Clock face --------------------------------------------------------------------------------------------
+// ---- Clock face
+// --------------------------------------------------------------------------------------------
 
 Color MatchesView::ClockColor(int minute) {
     const DataManager* dm = DataManager::instance;
@@ -438,9 +457,12 @@ void MatchesView::UpdateClock() {
     }
 }
 
-// ---- Scrolling ---------------------------------------------------------------------------------------------
+// ---- Scrolling
+// ---------------------------------------------------------------------------------------------
 
-platform::ScrollRect* MatchesView::MatchesScroll() const { return gameObject()->GetComponentInChildren<platform::ScrollRect>(true); }
+platform::ScrollRect* MatchesView::MatchesScroll() const {
+    return gameObject()->GetComponentInChildren<platform::ScrollRect>(true);
+}
 
 void MatchesView::ResetToTopScroll() {
     if (platform::ScrollRect* scroll = MatchesScroll()) scroll->SetVerticalNormalizedPosition(1.0f);
@@ -449,7 +471,8 @@ void MatchesView::ResetToTopScroll() {
 float MatchesView::GroupScrollPosition(int k, int n, float viewHeight, float cellHeight, float spacing) {
     const float step = cellHeight + spacing;
     if (step * static_cast<float>(n) <= viewHeight) return 1.0f;
-    return std::clamp(1.0f - step * static_cast<float>(k) / (step * static_cast<float>(n) - viewHeight), 0.0f, 1.0f);
+    return std::clamp(1.0f - step * static_cast<float>(k) / (step * static_cast<float>(n) - viewHeight), 0.0f,
+                      1.0f);
 }
 
 void MatchesView::ShowDivisionWithHumanCoach(bool onlyIfPresent) {
@@ -472,10 +495,12 @@ void MatchesView::ShowDivisionWithHumanCoach(bool onlyIfPresent) {
     int n = 0;
     for (int i = 0; i < grid->gameObject()->ChildCount(); ++i)
         if (!grid->gameObject()->Child(i)->IsDestroyed()) ++n;
-    scroll->SetVerticalNormalizedPosition(GroupScrollPosition(k, n, h, layout->cellSize.y, layout->spacing.y));
+    scroll->SetVerticalNormalizedPosition(
+        GroupScrollPosition(k, n, h, layout->cellSize.y, layout->spacing.y));
 }
 
-// ---- Taps and the pause button -----------------------------------------------------------------------------
+// ---- Taps and the pause button
+// -----------------------------------------------------------------------------
 
 void MatchesView::OnTeamClick(std::shared_ptr<Team> team, std::shared_ptr<Match> match) {
     if (pausingAfterMatch || !team || !match) return;
@@ -485,11 +510,12 @@ void MatchesView::OnTeamClick(std::shared_ptr<Team> team, std::shared_ptr<Match>
     const int32_t mode = CoachPresent(*team) ? RUN_MODE_SUBSTITUTIONS : RUN_MODE_READ_ONLY;
     platform::ObjectRef self = gameObject()->Ref();
     platform::StartTask(controller->gameObject(),
-                        controller->ShowSubstitutionView(match, team, mode,
-                                                         [this, self] {
-                                                             if (self.Alive()) gamePaused = false;
-                                                         },
-                                                         false, gameTime),
+                        controller->ShowSubstitutionView(
+                            match, team, mode,
+                            [this, self] {
+                                if (self.Alive()) gamePaused = false;
+                            },
+                            false, gameTime),
                         "MatchesView.OnTeamClick");
 }
 
@@ -502,7 +528,8 @@ bool MatchesView::CoachPresent(const Team& team) {
     return team.Coach() && team.Coach()->Present(ZorbaloOptions::SimulationFlag::Match);
 }
 
-// ---- Template ----------------------------------------------------------------------------------------------
+// ---- Template
+// ----------------------------------------------------------------------------------------------
 
 void MatchesView::ReadTemplate(const nlohmann::json& fields, platform::TemplateContext& ctx) {
     const platform::TemplateFields f(fields, ctx);
@@ -516,9 +543,9 @@ void MatchesView::ReadTemplate(const nlohmann::json& fields, platform::TemplateC
     f.RefObject("penaltyPanel", penaltyPanel);
     f.Ref("penaltyPlayersGroupParent", penaltyPlayersGroupParent);
     ReportUnknownFields(fields, ctx,
-                        {"matchObjPrefab19", "divisionObjPrefab19", "penaltyPlayerObjPrefab19", "gameClockText",
-                         "gameClockSlice", "matchesTitle", "matchesGroupParent", "penaltyPanel",
-                         "penaltyPlayersGroupParent"});
+                        {"matchObjPrefab19", "divisionObjPrefab19", "penaltyPlayerObjPrefab19",
+                         "gameClockText", "gameClockSlice", "matchesTitle", "matchesGroupParent",
+                         "penaltyPanel", "penaltyPlayersGroupParent"});
 }
 
 } // namespace zorbalo

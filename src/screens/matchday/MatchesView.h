@@ -14,8 +14,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "platform/engine/ObjectRef.h"
 #include "foundation/Color.h"
+#include "platform/engine/ObjectRef.h"
 #include "platform/engine/Task.h"
 #include "ui/ZorView.h"
 

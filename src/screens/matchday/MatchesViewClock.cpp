@@ -117,8 +117,8 @@ platform::Task MatchesView::CheckPause() {
     if (!matches || !matches->HasCoachPresent(ZorbaloOptions::SimulationFlag::Match)) co_return;
     pausingAfterMatch = true;
     const float frameTime = std::max(platform::Time::deltaTime, BREAK_MIN_FRAME_TIME);
-    const float seconds =
-        GameConstants::MATCH_BREAK_WAIT_TIME / (frameTime * static_cast<float>(std::max(1, activeMatchSpeed))) / 60.0f;
+    const float seconds = GameConstants::MATCH_BREAK_WAIT_TIME /
+                          (frameTime * static_cast<float>(std::max(1, activeMatchSpeed))) / 60.0f;
     co_await platform::Seconds{seconds};
     pausingAfterMatch = false;
 }

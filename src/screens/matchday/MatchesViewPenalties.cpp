@@ -48,11 +48,14 @@ void SetTextAt(GameObject* root, std::string_view path, std::string value) {
     if (platform::Text* text = TextAt(root, path)) text->text = std::move(value);
 }
 
-bool Shooting(const Team& team) { return team.teamMatch.penaltyShootoutStatus == PenaltyShootoutStatus::Shooting; }
+bool Shooting(const Team& team) {
+    return team.teamMatch.penaltyShootoutStatus == PenaltyShootoutStatus::Shooting;
+}
 
 } // namespace
 
-// ---- In-match penalties ------------------------------------------------------------------------------------
+// ---- In-match penalties
+// ------------------------------------------------------------------------------------
 
 platform::Task MatchesView::ProcessInMatchPenalties() {
     for (int i = 0; matches && i < matches->Count(); ++i) {
@@ -106,13 +109,16 @@ platform::Task MatchesView::StartInMatchPenaltyPresent(std::shared_ptr<Match> ma
     }
 
     if (GameObject* status = panel ? panel->FindPath("Status") : nullptr) status->SetActive(true);
-    SetTextAt(panel, "Status", LanguageController::Translate("MATCHES_PENALTYSHOOTER", taker ? taker->Name() : ""));
+    SetTextAt(panel, "Status",
+              LanguageController::Translate("MATCHES_PENALTYSHOOTER", taker ? taker->Name() : ""));
     const MatchEventType result = match->ShootPenalty(isHome, taker, true, gameTime);
     co_await Seconds{GameConstants::PENALTIES_IN_MATCH_WAIT_TIME};
 
-    const bool goal = result == MatchEventType::PenaltyGoalInMatch || result == MatchEventType::PenaltyGoalShootout;
+    const bool goal =
+        result == MatchEventType::PenaltyGoalInMatch || result == MatchEventType::PenaltyGoalShootout;
     if (goal && match->HasPresentCoach() && SoundManager::instance && DataManager::instance)
-        SoundManager::instance->PlaySound(DataManager::instance->GetMatchEventAudioSource(result), true, true);
+        SoundManager::instance->PlaySound(DataManager::instance->GetMatchEventAudioSource(result), true,
+                                          true);
     SetTextAt(panel, "Status", PenaltyResultText(result));
     UpdatePenaltyPanelGoals(*match);
     co_await Seconds{GameConstants::PENALTIES_IN_MATCH_WAIT_TIME};
@@ -196,7 +202,8 @@ void MatchesView::OnPenaltyPlayersGridChanged() {
         FillPenaltyPlayersPanel();
 }
 
-// ---- Shoot-outs --------------------------------------------------------------------------------------------
+// ---- Shoot-outs
+// --------------------------------------------------------------------------------------------
 
 void MatchesView::ComputeTimeBetweenPenalties() {
     int speed = ZorbaloOptions::penaltiesShootoutSpeedNotPresent;
@@ -263,7 +270,8 @@ void MatchesView::CallPenaltyTakers(bool isHomeTeam, int minute) {
         // A side without takers left calls nobody: the model counts its kick as missed.
         const auto& takers = side->teamMatch.penaltyPlayers;
         m.eventList.emplace_back(MatchEventType::PenaltyPlayer, minute, side,
-                                 takers && !takers->Empty() ? takers->Player(0) : nullptr, -1, -1, isHomeTeam);
+                                 takers && !takers->Empty() ? takers->Player(0) : nullptr, -1, -1,
+                                 isHomeTeam);
     }
 }
 

@@ -18,7 +18,8 @@ platform::Task ScreenController::ShowMatchesView() {
     const platform::ObjectRef screen = view->gameObject();
     view->Initialize(DataManager::instance->allMatches);
     // The wait runs on the controller, so that it ends even if the screen is gone.
-    co_await platform::StartTask(gameObject(), view->WaitForMatchesFinished(), "MatchesView.WaitForMatchesFinished");
+    co_await platform::StartTask(gameObject(), view->WaitForMatchesFinished(),
+                                 "MatchesView.WaitForMatchesFinished");
     platform::Log::Breadcrumb("MATCHES CLOSE");
     platform::GameObject::Destroy(screen.Get());
 }

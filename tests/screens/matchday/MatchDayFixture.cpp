@@ -1,4 +1,5 @@
-// The match-day fixture's season-loop task, defined once (a coroutine of a header would be one per test file).
+// The match-day fixture's season-loop task, defined once (a coroutine of a header would be one per test
+// file).
 #include "screens/matchday/MatchDayFixture.h"
 
 namespace zorbalo::testing {

@@ -70,8 +70,8 @@ protected:
                 squad->Add(std::make_shared<Player>(fmt::format("Jogador {} {}", index, n), n % 9 == 0,
                                                     static_cast<PlayerPosition>(p), "ESP",
                                                     40 + (index * 7 + n * 13) % 50, index * 100 + n + 1));
-        auto team = std::make_shared<Team>(index + 1, name, std::nullopt, "255,255,255", "40,90,150", 50, squad,
-                                           "POR");
+        auto team = std::make_shared<Team>(index + 1, name, std::nullopt, "255,255,255", "40,90,150", 50,
+                                           squad, "POR");
         team->SetCoach(std::make_shared<Coach>(fmt::format("Treinador {}", index), index + 1, 50));
         team->Players()->BeginSeason();
         return team;
@@ -96,7 +96,8 @@ protected:
     std::shared_ptr<GlobalCalendarEntry> MakeEntry(MatchType type, CompetitionType competition) {
         auto entry = std::make_shared<GlobalCalendarEntry>(type, competition, 1, false);
         dataManager->properties.globalCalendar.Add(entry);
-        dataManager->properties.gameDay.currentCalendarDay = dataManager->properties.globalCalendar.Count() - 1;
+        dataManager->properties.gameDay.currentCalendarDay =
+            dataManager->properties.globalCalendar.Count() - 1;
         return entry;
     }
 
@@ -142,7 +143,8 @@ protected:
         platform::StartTask(host, StartInNextFrame(controller, &dayEnded), "SeasonLoop");
         harness->RunFrames(1);
         frame = 0;
-        view = platform::ComponentRef<MatchesView>(UiHarness::FindComponent<MatchesView>("_Canvas/MatchesView"));
+        view =
+            platform::ComponentRef<MatchesView>(UiHarness::FindComponent<MatchesView>("_Canvas/MatchesView"));
     }
     // The season loop's wait for the day, from the next frame on (MatchDayFixture.cpp).
     static platform::Task StartInNextFrame(ScreenController* controller, bool* done);
@@ -176,7 +178,8 @@ protected:
         for (const auto& m : played) {
             std::string row = m->GetDumpRow();
             for (const auto& e : m->eventList)
-                row += fmt::format("|{}:{}:{}", e.gameTime, EnumName(e.eventType), e.player ? e.player->Name() : "");
+                row += fmt::format("|{}:{}:{}", e.gameTime, EnumName(e.eventType),
+                                   e.player ? e.player->Name() : "");
             rows.push_back(row);
         }
         return rows;

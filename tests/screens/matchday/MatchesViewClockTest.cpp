@@ -13,8 +13,8 @@ using Flag = ZorbaloOptions::SimulationFlag;
 
 class MatchesViewClockTest : public MatchDayTest {};
 
-// The frames the clock is known by: a minute takes the frames the accumulator needs to reach 1, then one frame
-// for the pass and one of its own.
+// The frames the clock is known by: a minute takes the frames the accumulator needs to reach 1, then one
+// frame for the pass and one of its own.
 struct SpeedFrames {
     int speed;
     int minute1, minute45, minute90, finished;
@@ -37,7 +37,8 @@ TEST_P(MatchesViewFramesTest, MinutesPassAtTheFramesTheSpeedGives) {
     EXPECT_TRUE(dataManager->allMatches->Empty());
 }
 INSTANTIATE_TEST_SUITE_P(Speeds, MatchesViewFramesTest,
-                         ::testing::Values(SpeedFrames{15, 4, 268, 538, 539}, SpeedFrames{50, 1, 133, 268, 269}));
+                         ::testing::Values(SpeedFrames{15, 4, 268, 538, 539},
+                                           SpeedFrames{50, 1, 133, 268, 269}));
 
 TEST_F(MatchesViewClockTest, ALevelTieToTheEndOfExtraTimeFinishesAtFrame719) {
     ZorbaloOptions::goalFrequency = 0;
@@ -75,7 +76,8 @@ TEST_F(MatchesViewClockTest, OpeningRecordsTheDayAndClosingDestroysTheScreen) {
     EXPECT_TRUE(dayEnded);
     EXPECT_FALSE(view) << "destroyed";
     EXPECT_EQ(CountLogged(platform::LogLevel::Breadcrumb, "MATCHES CLOSE"), 1);
-    EXPECT_EQ(dataManager->recordedMatches->Count(), static_cast<int>(played.size())) << "kept for the summary";
+    EXPECT_EQ(dataManager->recordedMatches->Count(), static_cast<int>(played.size()))
+        << "kept for the summary";
     for (const auto& m : played)
         EXPECT_EQ(m->minutesPlayed, 90);
 }
@@ -123,7 +125,8 @@ TEST_P(MatchesViewDurationTest, AShorterMatchDurationEndsTheDayAtItsMinute) {
     }
 }
 INSTANTIATE_TEST_SUITE_P(Durations, MatchesViewDurationTest,
-                         ::testing::Values(ShortDay{60, true, 1}, ShortDay{45, true, 0}, ShortDay{30, false, 0}));
+                         ::testing::Values(ShortDay{60, true, 1}, ShortDay{45, true, 0},
+                                           ShortDay{30, false, 0}));
 
 // A present coach: speed 5, breaks of 4 / (1/64 x 5) / 60 s at 45 and 90 (55 frames at the 1/64 s step), the
 // half-time line-up screen at 45 for him only, every match over at 90.
@@ -165,7 +168,8 @@ TEST_P(MatchesViewSpeedTest, TheSpeedFollowsTheCoachesAndTheSimulation) {
     EXPECT_EQ(view->activeMatchSpeed, c.speed);
     RunDayToEnd();
     EXPECT_TRUE(dataManager->allMatches->Empty());
-    EXPECT_EQ(CountLogged(platform::LogLevel::Warning, "ShowSubstitutionView"), c.present && !c.simulated ? 1 : 0);
+    EXPECT_EQ(CountLogged(platform::LogLevel::Warning, "ShowSubstitutionView"),
+              c.present && !c.simulated ? 1 : 0);
 }
 INSTANTIATE_TEST_SUITE_P(Coaches, MatchesViewSpeedTest,
                          ::testing::Values(SpeedCase{false, false, 15}, SpeedCase{true, false, 5},

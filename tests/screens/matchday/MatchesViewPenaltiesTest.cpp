@@ -35,8 +35,8 @@ protected:
             for (const auto& m : played) {
                 const size_t n = m->eventList.size();
                 if (n > seen[m.get()] && m->eventList.back().eventType == MatchEventType::PenaltyPlayer)
-                    calls[m.get()].push_back(
-                        {frame, m->eventList.back().isHome, played[0]->matchCupRoundWinner != MatchCupRoundWinner::None});
+                    calls[m.get()].push_back({frame, m->eventList.back().isHome,
+                                              played[0]->matchCupRoundWinner != MatchCupRoundWinner::None});
                 seen[m.get()] = n;
             }
         }

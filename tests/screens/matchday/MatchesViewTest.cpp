@@ -14,7 +14,9 @@ namespace {
 
 class MatchesViewTest : public MatchDayTest {
 protected:
-    platform::GameObject* Content() const { return UiHarness::Find("_Canvas/MatchesView/GridPanel/Viewport/Content"); }
+    platform::GameObject* Content() const {
+        return UiHarness::Find("_Canvas/MatchesView/GridPanel/Viewport/Content");
+    }
     static std::string TextOf(platform::GameObject* root, std::string_view path) {
         platform::GameObject* o = root->FindPath(path);
         auto* t = o ? o->GetComponentInChildren<platform::Text>(true) : nullptr;
@@ -28,20 +30,20 @@ TEST_F(MatchesViewTest, TheClocksColourAndFillFollowTheMinute) {
         int minute;
         Color color;
     };
-    for (const Case c : {Case{0, dm.COLOR_CLOCK_NORMAL}, Case{40, dm.COLOR_CLOCK_NORMAL}, Case{41, dm.COLOR_CLOCK_ENDING},
-                         Case{44, dm.COLOR_CLOCK_ENDING}, Case{45, dm.COLOR_CLOCK_FINISHED},
-                         Case{46, dm.COLOR_CLOCK_NORMAL}, Case{85, dm.COLOR_CLOCK_NORMAL}, Case{86, dm.COLOR_CLOCK_ENDING},
-                         Case{90, dm.COLOR_CLOCK_FINISHED}, Case{91, dm.COLOR_CLOCK_NORMAL},
-                         Case{105, dm.COLOR_CLOCK_NORMAL}, Case{115, dm.COLOR_CLOCK_NORMAL},
-                         Case{116, dm.COLOR_CLOCK_ENDING}, Case{120, dm.COLOR_CLOCK_FINISHED}})
+    for (const Case c :
+         {Case{0, dm.COLOR_CLOCK_NORMAL}, Case{40, dm.COLOR_CLOCK_NORMAL}, Case{41, dm.COLOR_CLOCK_ENDING},
+          Case{44, dm.COLOR_CLOCK_ENDING}, Case{45, dm.COLOR_CLOCK_FINISHED}, Case{46, dm.COLOR_CLOCK_NORMAL},
+          Case{85, dm.COLOR_CLOCK_NORMAL}, Case{86, dm.COLOR_CLOCK_ENDING}, Case{90, dm.COLOR_CLOCK_FINISHED},
+          Case{91, dm.COLOR_CLOCK_NORMAL}, Case{105, dm.COLOR_CLOCK_NORMAL}, Case{115, dm.COLOR_CLOCK_NORMAL},
+          Case{116, dm.COLOR_CLOCK_ENDING}, Case{120, dm.COLOR_CLOCK_FINISHED}})
         EXPECT_EQ(MatchesView::ClockColor(c.minute), c.color) << c.minute;
     ASSERT_NE(dm.COLOR_CLOCK_NORMAL, dm.COLOR_CLOCK_ENDING);
     struct Fill {
         int minute;
         float fill;
     };
-    for (const Fill f : {Fill{0, 0.0f}, Fill{30, 0.5f}, Fill{44, 44.0f / 60}, Fill{45, 0.75f}, Fill{60, 0.25f},
-                         Fill{90, 0.75f}, Fill{105, 0.25f}, Fill{120, 0.5f}})
+    for (const Fill f : {Fill{0, 0.0f}, Fill{30, 0.5f}, Fill{44, 44.0f / 60}, Fill{45, 0.75f},
+                         Fill{60, 0.25f}, Fill{90, 0.75f}, Fill{105, 0.25f}, Fill{120, 0.5f}})
         EXPECT_FLOAT_EQ(MatchesView::ClockFill(f.minute), f.fill) << f.minute;
 
     // The face shows them as the minutes pass.
@@ -142,7 +144,8 @@ TEST_F(MatchesViewTest, TheAttendanceShowsInThousandsAndSoldOutInItsColour) {
         platform::GameObject* row = group->Child(static_cast<int>(i) + 1);
         EXPECT_EQ(TextOf(row, "Spectators"), cases[i].shown);
         EXPECT_EQ(row->FindPath("Spectators")->GetComponent<platform::Image>()->color,
-                  platform::UiColor(cases[i].full ? dataManager->COLOR_STADIUM_FULL : dataManager->COLOR_STADIUM_EMPTY));
+                  platform::UiColor(cases[i].full ? dataManager->COLOR_STADIUM_FULL
+                                                  : dataManager->COLOR_STADIUM_EMPTY));
     }
 }
 
@@ -151,12 +154,14 @@ TEST_F(MatchesViewTest, TheScrollPositionShowsTheHumanCoachsDivision) {
         int k, n;
         float view, cell, spacing, position;
     };
-    for (const Case c : {Case{0, 3, 400, 100, 10, 1.0f}, Case{2, 3, 400, 100, 10, 1.0f}, Case{0, 5, 300, 100, 10, 1.0f},
-                         Case{2, 5, 300, 100, 10, 1.0f - 220.0f / 250.0f}, Case{4, 5, 300, 100, 10, 0.0f}})
+    for (const Case c :
+         {Case{0, 3, 400, 100, 10, 1.0f}, Case{2, 3, 400, 100, 10, 1.0f}, Case{0, 5, 300, 100, 10, 1.0f},
+          Case{2, 5, 300, 100, 10, 1.0f - 220.0f / 250.0f}, Case{4, 5, 300, 100, 10, 0.0f}})
         EXPECT_FLOAT_EQ(MatchesView::GroupScrollPosition(c.k, c.n, c.view, c.cell, c.spacing), c.position)
             << c.k << " of " << c.n;
 
-    // On the screen: the last of five divisions of four matches (taller than the list), a present coach there.
+    // On the screen: the last of five divisions of four matches (taller than the list), a present coach
+    // there.
     MakeLeagueDay(5, 8);
     MakePresent(*played.back()->homeTeam);
     StartDay();
@@ -236,7 +241,8 @@ TEST_F(MatchesViewTest, ATapOnAClubOpensItsLineUpExceptDuringABreak) {
     while (view && !view->pausingAfterMatch)
         Step();
     ASSERT_TRUE(harness->Press(cell));
-    EXPECT_EQ(CountLogged(platform::LogLevel::Warning, "ShowSubstitutionView"), 1) << "ignored during the break";
+    EXPECT_EQ(CountLogged(platform::LogLevel::Warning, "ShowSubstitutionView"), 1)
+        << "ignored during the break";
     EXPECT_FALSE(view->gamePaused);
 }
 
