@@ -225,6 +225,25 @@ TEST_F(MatchesViewTest, AForcedSubstitutionWaitsForTheNextOrdinaryMinute) {
     EXPECT_FALSE(club.teamMatch.forcedSubstitution);
 }
 
+// A present coach's forced substitution opens his line-up screen in the pass of that minute (the screen's
+// stand-in closes at once), and the flag is cleared after it; a computer club beside him is not shown one.
+TEST_F(MatchesViewTest, APresentCoachsForcedSubstitutionOpensHisLineUp) {
+    MakeLeagueDay(1, 2);
+    Team& human = *played[0]->awayTeam;
+    MakePresent(human);
+    StartDay();
+    while (view && view->gameTime < 12)
+        Step();
+    const int before = CountLogged(platform::LogLevel::Warning, "ShowSubstitutionView");
+    human.teamMatch.forcedSubstitution = true;
+    played[0]->homeTeam->teamMatch.forcedSubstitution = true;
+    while (view && view->gameTime < 13)
+        Step();
+    EXPECT_EQ(CountLogged(platform::LogLevel::Warning, "ShowSubstitutionView") - before, 1);
+    EXPECT_FALSE(human.teamMatch.forcedSubstitution);
+    EXPECT_FALSE(played[0]->homeTeam->teamMatch.forcedSubstitution);
+}
+
 // A tap on a club opens its line-up and holds the clock until the play action runs (the line-up screen's
 // stand-in runs it at once); during a break a tap does nothing.
 TEST_F(MatchesViewTest, ATapOnAClubOpensItsLineUpExceptDuringABreak) {
