@@ -7,8 +7,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Template.h"
+#include "screens/RegisterScreens.h"
 #include "ui/MainMenuStandIn.h"
-#include "ui/RegisterUiComponents.h"
 #include "ui/ScreenController.h"
 #include "world/DataManager.h"
 
@@ -17,7 +17,7 @@ namespace zorbalo {
 using platform::GameObject;
 
 void StartUpScenes::Register() {
-    RegisterUiComponents();
+    RegisterScreens();
     platform::Engine::RegisterScene(std::string(FIRST_SCENE), &StartUpScenes::BuildFirstScene);
     platform::Engine::RegisterScene(std::string(ScreenController::MAIN_MENU_SCENE), &StartUpScenes::BuildMainMenuScene);
 }

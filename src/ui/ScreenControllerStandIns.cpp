@@ -1,4 +1,4 @@
-// Stand-ins for the screen controller's operations whose screens come with later work (the match day, the club
+// Stand-ins for the screen controller's operations whose screens come with later work (the line-up screen, the club
 // screens, the start menu's screens). Each logs that its
 // screen is not built yet and ends at once, so a caller is never held; each is replaced when its screen is
 // built.
@@ -55,8 +55,6 @@ void ScreenController::ShowTitlesView() { StandIn("ShowTitlesView"); }
 
 // ---- Waiting routines --------------------------------------------------------------------------------------
 
-platform::Task ScreenController::ShowMatchesView() { return StandInTask("ShowMatchesView"); }
-
 platform::Task ScreenController::ShowDivisionStandingsView(std::shared_ptr<Division>, std::shared_ptr<ListOfDivisions>,
                                                            int, int, std::shared_ptr<Team>) {
     return StandInTask("ShowDivisionStandingsView");
@@ -64,9 +62,13 @@ platform::Task ScreenController::ShowDivisionStandingsView(std::shared_ptr<Divis
 
 platform::Task ScreenController::ShowCoachesView(Action, Action) { return StandInTask("ShowCoachesView"); }
 
+// Until the line-up screen is built, its play action runs before the stand-in ends, so that a screen waiting
+// for that action (the match day's clock after a tap on a club) is never held for ever.
 platform::Task ScreenController::ShowSubstitutionView(std::shared_ptr<Match>, std::shared_ptr<Team>, int32_t,
-                                                      Action, bool, int) {
-    return StandInTask("ShowSubstitutionView");
+                                                      Action onPlayPressed, bool, int) {
+    StandIn("ShowSubstitutionView");
+    if (onPlayPressed) onPlayPressed();
+    co_return;
 }
 
 platform::Task ScreenController::ShowCoachNews(float secondsToClose) {

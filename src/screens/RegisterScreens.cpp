@@ -1,0 +1,15 @@
+// The template names of the game's screens: a template's component "type" is the class name.
+#include "screens/RegisterScreens.h"
+
+#include "platform/ui/Template.h"
+#include "screens/matchday/MatchesView.h"
+#include "ui/RegisterUiComponents.h"
+
+namespace zorbalo {
+
+void RegisterScreens() {
+    RegisterUiComponents();
+    platform::TemplateRegistry::Register<MatchesView>("MatchesView");
+}
+
+} // namespace zorbalo
