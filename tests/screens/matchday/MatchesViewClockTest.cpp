@@ -57,7 +57,7 @@ TEST_F(MatchesViewClockTest, ALevelTieToTheEndOfExtraTimeFinishesAtFrame719) {
 
 TEST_F(MatchesViewClockTest, OpeningRecordsTheDayAndClosingDestroysTheScreen) {
     MakeLeagueDay();
-    dataManager->recordedMatches->Add(std::make_shared<Match>());
+    dataManager->recordedMatches->Add(std::make_shared<Match>(forReading));
     StartDay();
     ASSERT_TRUE(view);
     EXPECT_EQ(CountLogged(platform::LogLevel::Breadcrumb, "MATCHES START"), 1);
