@@ -18,8 +18,10 @@ class ScrollableTextViewTest : public ScreenTest {};
 
 TEST_F(ScrollableTextViewTest, ALongTextScrollsAndTheBackButtonCloses) {
     std::string text;
-    for (int i = 1; i <= 40; ++i)
-        text += (i > 1 ? "\n" : "") + ("Rule " + std::to_string(i)) + ": a club must keep at least fifteen players.";
+    for (int i = 1; i <= 40; ++i) {
+        if (i > 1) text += '\n';
+        text += "Rule " + std::to_string(i) + ": a club must keep at least fifteen players.";
+    }
     controller->ShowScrollableTextView("OPTIONS_TITLE", text);
     harness->RunFrames(SHOW_FRAMES);
     const std::string root = "_Canvas/ScrollableTextView/";
