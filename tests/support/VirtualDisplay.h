@@ -5,9 +5,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "platform/services/EnvOverride.h"
 #include "support/ChildProcess.h"
+#include "support/WindowManagerHints.h"
 
 namespace zorbalo::testing {
 
@@ -25,6 +27,13 @@ public:
                                                  ChildProcess::Options{});
         const std::optional<std::string> display = server_->ReadLine(std::chrono::seconds(20));
         if (!display) return;
+        // The number comes once the server listens; a loaded machine can still refuse the first clients for a
+        // moment, so the display counts as started once it takes one.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!X11DisplayAnswers(":" + *display)) {
+            if (std::chrono::steady_clock::now() > deadline) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
         env_.Set("DISPLAY", ":" + *display);
         env_.Set("SDL_VIDEODRIVER", "x11");
         started_ = true;

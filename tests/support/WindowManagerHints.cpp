@@ -20,4 +20,11 @@ std::optional<MinimumSizeHint> X11MinimumSizeHint(SDL_Window* window) {
     return MinimumSizeHint{hints.min_width, hints.min_height};
 }
 
+bool X11DisplayAnswers(const std::string& display) {
+    Display* connection = XOpenDisplay(display.c_str());
+    if (!connection) return false;
+    XCloseDisplay(connection);
+    return true;
+}
+
 } // namespace zorbalo::testing

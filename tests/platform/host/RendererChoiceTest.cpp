@@ -4,6 +4,7 @@
 #include "platform/host/RendererChoice.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "platform/storage/TempFolder.h"
 #include "support/SanitizerBuild.h"
 #include "support/VirtualDisplay.h"
+#include "support/WindowManagerHints.h"
 
 using namespace zorbalo::platform;
 using zorbalo::platform::testing::LogCapture;
@@ -42,7 +44,9 @@ ChosenRenderer MakeWindowRenderer() {
     const RendererChoice choice = RendererChoice::Decide();
     ChosenRenderer chosen;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        ADD_FAILURE() << SDL_GetError();
+        const char* display = std::getenv("DISPLAY");
+        ADD_FAILURE() << SDL_GetError() << " (DISPLAY " << (display ? display : "unset") << ", which "
+                      << (display && zorbalo::testing::X11DisplayAnswers(display) ? "answers" : "does not answer") << " now)";
         return chosen;
     }
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
