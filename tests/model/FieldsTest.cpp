@@ -51,6 +51,9 @@ struct Collector {
         stored.emplace_back(name);
         required.emplace(name);
     }
+    template <class T, int64_t Value> void operator()(std::string_view name, T&, AlsoValidMark<Value>) {
+        stored.emplace_back(name);
+    }
 };
 
 template <class T> Collector Collect(T& object) {

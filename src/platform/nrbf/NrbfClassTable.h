@@ -59,6 +59,8 @@ struct NrbfClass {
     std::vector<std::pair<std::type_index, void* (*)(void*)>> upcasts;
     // A boxed enumeration: its one member "value__" and its check.
     bool (*enumValid)(int64_t) = nullptr;
+    // A model list's own rule on its fields and size (a bounded list's maximum): what is wrong, or null.
+    const char* (*listFault)(const void* list, int32_t size) = nullptr;
 
     void* Upcast(void* object, std::type_index to) const {
         for (const auto& [type, cast] : upcasts)
@@ -222,6 +224,9 @@ template <class T> void NrbfClassTable::Add() {
         size.name = "List`1+_version";
         size.role = NrbfMemberRole::ListVersion;
         cls.members.push_back(std::move(size));
+        if constexpr (requires(const T& l) { Traits::ListFault(l, int32_t{}); }) {
+            cls.listFault = [](const void* l, int32_t n) { return Traits::ListFault(*static_cast<const T*>(l), n); };
+        }
     }
     if constexpr (NrbfHasFields<T>) prototype->Fields(layout);
 }
