@@ -20,9 +20,8 @@
 #include <gtest/gtest.h>
 
 #include "ShippedNewGameFixture.h"
-#include "foundation/Util.h"
 #include "model/FieldVisitors.h"
-#include "platform/random/Random.h"
+#include "model/OutsideState.h"
 #include "world/GameManager.h"
 #include "world/SavedClasses.h"
 
@@ -62,24 +61,11 @@ template <class V> V ReadBack(std::span<const uint8_t> bytes) {
     return value;
 }
 
-// What a read may not change: the id counter, the next draw of each generator, the division counts, the
-// coaches recorded as played by a human.
-struct Outside {
-    int64_t lastUsedID;
-    double shared;
-    float engine;
-    std::array<int32_t, 3> divisions;
-    int recordedCoaches;
-    bool operator==(const Outside&) const = default;
-};
-
 class SavedClassesTest : public testing::ShippedNewGameTest {
 protected:
-    Outside Look() {
-        Util::SeedRandom(77);
-        platform::Random::Seed(78);
-        return {ZorObject::lastUsedID, Util::GetRandomDouble(), platform::Random::value(),
-                GameProperties::numDivisionsByType, dm->allRecordedCoaches.Count()};
+    // What the world outside looks like after the action; compare with After([] {}).
+    template <class F> testing::OutsideState After(F&& action) {
+        return testing::OutsideState::After(*dm, logged, action);
     }
 
     // A division holding a club with its coach and squad, whose coach has career events naming the division,
@@ -114,9 +100,10 @@ TEST_F(SavedClassesTest, AClubWithItsSquadCalendarBankAndStadiumComesBackWhole) 
     ASSERT_FALSE(team->TeamBank()->transactions->Empty());
 
     const auto bytes = Bytes(dm->allTeams);
-    const Outside before = Look();
-    const auto teams = ReadBack<std::shared_ptr<ListOfTeams>>(bytes);
-    EXPECT_EQ(Look(), before) << "reading takes no id, no draw and records nothing";
+    const auto before = After([] {});
+    std::shared_ptr<ListOfTeams> teams;
+    EXPECT_EQ(After([&] { teams = ReadBack<std::shared_ptr<ListOfTeams>>(bytes); }), before)
+        << "reading takes no id, no draw, records and logs nothing";
     ASSERT_TRUE(teams);
     EXPECT_EQ(Bytes(teams), bytes) << "read then write gives the same bytes";
 
@@ -178,10 +165,10 @@ TEST_F(SavedClassesTest, TheWorldsListsOfANewGameComeBackWithTheirPlayersShared)
                                              dm->allDivisions, dm->cupTeams, dm->tradedPlayers, dm->strikers));
     SavedWorld world;
     SavedWorldLists lists = world.Lists();
-    const Outside before = Look();
-    const NrbfResult r = ReadFrom(bytes, lists);
+    const auto before = After([] {});
+    NrbfResult r;
+    EXPECT_EQ(After([&] { r = ReadFrom(bytes, lists); }), before);
     ASSERT_TRUE(r.ok()) << r.error;
-    EXPECT_EQ(Look(), before);
     EXPECT_EQ(Bytes(lists), bytes);
 
     const auto& [coaches, players, teams, matches, divisions, cups, traded, strikers] = world;
