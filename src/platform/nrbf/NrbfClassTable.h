@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -162,17 +163,24 @@ public:
         const auto it = byType_.find(type);
         return it == byType_.end() ? nullptr : it->second;
     }
+    // The same by the type's own description, first by its address (no hashing of the type's name), which is
+    // the one the table was given unless the type also comes from a shared library.
+    const NrbfClass* Find(const std::type_info& type) const {
+        const auto it = byTypeInfo_.find(&type);
+        return it != byTypeInfo_.end() ? it->second : Find(std::type_index(type));
+    }
     const NrbfClass* Find(std::string_view name) const {
         const auto it = byName_.find(name);
         return it == byName_.end() ? nullptr : it->second;
     }
 
 private:
-    NrbfClass& NewClass(std::string name, std::type_index type);
+    NrbfClass& NewClass(std::string name, const std::type_info& type);
 
     std::string library_;
     std::vector<std::unique_ptr<NrbfClass>> classes_;
     std::unordered_map<std::type_index, const NrbfClass*> byType_;
+    std::unordered_map<const std::type_info*, const NrbfClass*> byTypeInfo_;
     std::unordered_map<std::string_view, const NrbfClass*> byName_;
 };
 

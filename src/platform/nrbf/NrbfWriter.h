@@ -148,7 +148,7 @@ template <class V> NrbfResult NrbfWriter::Write(std::vector<uint8_t>& out, const
     } catch (const NrbfError& e) {
         return {e.what()};
     }
-    out.insert(out.end(), out_.bytes().begin(), out_.bytes().end());
+    out.insert(out.end(), out_.data(), out_.data() + out_.size());
     return {};
 }
 
