@@ -227,7 +227,9 @@ TEST_F(SavedClassesTest, ArraysOfAnotherLengthAndListsPastTheirBoundAreRefused) 
     std::array<int32_t, 3> counts{};
     for (const auto& wrong : {std::vector<int32_t>{1, 2}, std::vector<int32_t>{1, 2, 3, 4}}) {
         const NrbfResult r = ReadFrom(Bytes(wrong), counts);
-        EXPECT_FALSE(r.ok()) << wrong.size();
+        EXPECT_NE(r.error.find("an array of " + std::to_string(wrong.size()) + " elements where 3 belong"),
+                  std::string::npos)
+            << r.error;
     }
 
     using Statement = ZorListOf<Transaction, ZorLimitedList>;
