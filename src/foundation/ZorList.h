@@ -66,6 +66,8 @@ public:
     Storage::iterator begin() { return items_.begin(); }
     Storage::iterator end() { return items_.end(); }
     const Storage& Items() const { return items_; }
+    // The storage itself, for the saved game's reader, which fills it without the element hooks.
+    Storage& ItemsForLoading() { return items_; }
 
     // The standard (unstable) sort; a comparison that must order equals ends with a unique key.
     template <class Less> void Sort(Less less) { std::sort(items_.begin(), items_.end(), less); }

@@ -109,7 +109,7 @@ public:
             v("filterByPosition", filterByPosition);
             v("playerPosition", playerPosition);
             v("filterByBehaviour", filterByBehaviour);
-            v("playerBehaviour", playerBehaviour);
+            v("playerBehaviour", playerBehaviour, alsoValid<0>);
             v("priceIntervalIndex", priceIntervalIndex);
             v("minSkill", minSkill);
             v("maxSkill", maxSkill);

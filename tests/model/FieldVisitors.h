@@ -20,8 +20,7 @@ namespace zorbalo::testing {
 struct ForgetNotStored {
     template <class T> void operator()(std::string_view, T&) {}
     template <class T> void operator()(std::string_view, T& field, NotStoredMark) { field = T{}; }
-    template <class T> void operator()(std::string_view, T&, WrittenAsNoneMark) {}
-    template <class T> void operator()(std::string_view, T&, RequiredMark) {}
+    template <class T, class Mark> void operator()(std::string_view, T&, Mark) {}
 };
 
 // Resets the stored field called `name` (a pointer or shared pointer).

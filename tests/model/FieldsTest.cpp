@@ -22,6 +22,7 @@
 #include "model/ListOfMatches.h"
 #include "model/Match.h"
 #include "model/ModelFixture.h"
+#include "model/OutsideState.h"
 #include "model/PendingTransaction.h"
 #include "model/Stadium.h"
 #include "model/TicketIncome.h"
@@ -50,6 +51,9 @@ struct Collector {
     template <class T> void operator()(std::string_view name, T&, RequiredMark) {
         stored.emplace_back(name);
         required.emplace(name);
+    }
+    template <class T, int64_t Value> void operator()(std::string_view name, T&, AlsoValidMark<Value>) {
+        stored.emplace_back(name);
     }
 };
 
@@ -258,39 +262,15 @@ TEST_F(FieldsTest, TheExtentsCheckFindsAMemberLeftOut) {
 
 // The reader makes every object before it knows the object's id: nothing outside the object may change.
 TEST_F(FieldsTest, TheReadersConstructorsTouchNothingOutsideTheObject) {
-    struct Outside {
-        int64_t lastUsedID;
-        // The next draw of each generator, which any draw taken before it would change.
-        double shared;
-        float engine;
-        std::array<int32_t, 3> divisions;
-        int recordedCoaches;
-        size_t logLines;
-    };
-    auto reseed = [] {
-        Util::SeedRandom(77);
-        platform::Random::Seed(78);
-    };
-    auto look = [this] {
-        return Outside{ZorObject::lastUsedID, Util::GetRandomDouble(), platform::Random::value(),
-                       GameProperties::numDivisionsByType, dm->allRecordedCoaches.Count(), logged.size()};
-    };
-    reseed();
-    const Outside before = look();
+    const auto before = testing::OutsideState::After(*dm, logged, [] {});
 
     ForEachSavedClass([&](auto saved) {
         using T = typename decltype(saved)::Type;
         constexpr bool byReference = std::is_base_of_v<ZorObject, T> || std::is_base_of_v<ZorList, T>;
         EXPECT_EQ((std::is_constructible_v<T, ForReadingTag>), byReference) << saved.name;
-        reseed();
-        const std::shared_ptr<T> object = MakeForReading<T>();
-        const Outside after = look();
-        EXPECT_EQ(after.lastUsedID, before.lastUsedID) << saved.name;
-        EXPECT_EQ(after.shared, before.shared) << saved.name;
-        EXPECT_EQ(after.engine, before.engine) << saved.name;
-        EXPECT_EQ(after.divisions, before.divisions) << saved.name;
-        EXPECT_EQ(after.recordedCoaches, before.recordedCoaches) << saved.name;
-        EXPECT_EQ(after.logLines, before.logLines) << saved.name;
+        std::shared_ptr<T> object;
+        EXPECT_EQ(testing::OutsideState::After(*dm, logged, [&] { object = MakeForReading<T>(); }), before)
+            << saved.name;
         if constexpr (std::is_base_of_v<ZorObject, T>) {
             EXPECT_EQ(object->ID(), -1) << saved.name;
         }

@@ -5,7 +5,7 @@
 
 namespace zorbalo::platform {
 
-NrbfClass& NrbfClassTable::NewClass(std::string name, std::type_index type) {
+NrbfClass& NrbfClassTable::NewClass(std::string name, const std::type_info& type) {
     if (byType_.count(type) || byName_.count(name))
         throw std::logic_error("NrbfClassTable: class registered twice: " + name);
     auto cls = std::make_unique<NrbfClass>();
@@ -15,6 +15,7 @@ NrbfClass& NrbfClassTable::NewClass(std::string name, std::type_index type) {
     NrbfClass& ref = *cls;
     classes_.push_back(std::move(cls));
     byType_.emplace(type, &ref);
+    byTypeInfo_.emplace(&type, &ref);
     byName_.emplace(ref.name, &ref);
     return ref;
 }

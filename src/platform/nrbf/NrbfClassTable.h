@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -59,6 +60,8 @@ struct NrbfClass {
     std::vector<std::pair<std::type_index, void* (*)(void*)>> upcasts;
     // A boxed enumeration: its one member "value__" and its check.
     bool (*enumValid)(int64_t) = nullptr;
+    // A model list's own rule on its fields and size (a bounded list's maximum): what is wrong, or null.
+    const char* (*listFault)(const void* list, int32_t size) = nullptr;
 
     void* Upcast(void* object, std::type_index to) const {
         for (const auto& [type, cast] : upcasts)
@@ -160,17 +163,24 @@ public:
         const auto it = byType_.find(type);
         return it == byType_.end() ? nullptr : it->second;
     }
+    // The same by the type's own description, first by its address (no hashing of the type's name), which is
+    // the one the table was given unless the type also comes from a shared library.
+    const NrbfClass* Find(const std::type_info& type) const {
+        const auto it = byTypeInfo_.find(&type);
+        return it != byTypeInfo_.end() ? it->second : Find(std::type_index(type));
+    }
     const NrbfClass* Find(std::string_view name) const {
         const auto it = byName_.find(name);
         return it == byName_.end() ? nullptr : it->second;
     }
 
 private:
-    NrbfClass& NewClass(std::string name, std::type_index type);
+    NrbfClass& NewClass(std::string name, const std::type_info& type);
 
     std::string library_;
     std::vector<std::unique_ptr<NrbfClass>> classes_;
     std::unordered_map<std::type_index, const NrbfClass*> byType_;
+    std::unordered_map<const std::type_info*, const NrbfClass*> byTypeInfo_;
     std::unordered_map<std::string_view, const NrbfClass*> byName_;
 };
 
@@ -222,6 +232,9 @@ template <class T> void NrbfClassTable::Add() {
         size.name = "List`1+_version";
         size.role = NrbfMemberRole::ListVersion;
         cls.members.push_back(std::move(size));
+        if constexpr (requires(const T& l) { Traits::ListFault(l, int32_t{}); }) {
+            cls.listFault = [](const void* l, int32_t n) { return Traits::ListFault(*static_cast<const T*>(l), n); };
+        }
     }
     if constexpr (NrbfHasFields<T>) prototype->Fields(layout);
 }

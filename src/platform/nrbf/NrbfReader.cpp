@@ -329,6 +329,9 @@ void NrbfReader::ReadObjectValues(int32_t id, const Layout& layout, size_t at) {
         if (listItemsShared_ >= 0) shared_[listItemsShared_].listSize = listSize_;
         else slots_[listItems_].listSize = listSize_;
     }
+    if (cls->listFault && listSize_ >= 0)
+        if (const char* fault = cls->listFault(base, listSize_))
+            Fail(at, "object " + std::to_string(id) + " of class " + cls->name + ": " + fault);
     current_ = outer;
 }
 

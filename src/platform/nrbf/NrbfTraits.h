@@ -41,6 +41,10 @@ template <class... B> struct NrbfBases {};
 //   static std::vector<std::shared_ptr<ZorObject>>& ListItems(T&);     the items, written and filled directly
 //   static constexpr bool listAllowsNone = true;                       slots below the size may be none
 //                                                                      (optional, false by default)
+//   static const char* ListFault(const T&, int32_t size);              what is wrong with a list of this
+//                                                                      size and these fields (a bound it
+//                                                                      passes), or null (optional; the
+//                                                                      writer and the reader both refuse it)
 template <class T> struct NrbfClassTraits;
 
 // Specialised for every enumeration a saved class holds (a field, an array element or a parameter):

@@ -12,7 +12,7 @@ constexpr int32_t kLibraryId = 1;
 } // namespace
 
 void NrbfWriter::Begin() {
-    out_.bytes().clear();
+    out_.Clear();
     nextId_ = 1;
     current_ = 0;
     field_ = {};

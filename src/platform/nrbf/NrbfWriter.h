@@ -148,7 +148,7 @@ template <class V> NrbfResult NrbfWriter::Write(std::vector<uint8_t>& out, const
     } catch (const NrbfError& e) {
         return {e.what()};
     }
-    out.insert(out.end(), out_.bytes().begin(), out_.bytes().end());
+    out.insert(out.end(), out_.data(), out_.data() + out_.size());
     return {};
 }
 
@@ -424,6 +424,10 @@ template <class C> void NrbfWriter::WriteArray(NrbfWriter& w, const void* contai
 template <class T> void NrbfWriter::ListBase(const T& list) {
     using Traits = NrbfClassTraits<T>;
     const auto& items = Traits::ListItems(const_cast<T&>(list));
+    if constexpr (requires { Traits::ListFault(list, int32_t{}); }) {
+        if (const char* fault = Traits::ListFault(list, static_cast<int32_t>(items.size())))
+            Fail(std::string("a list of class ") + std::string(Traits::name) + ": " + fault);
+    }
     const int32_t id = NewId();
     queue_.push_back({&items, &WriteListItems<T>, id, nullptr});
     ownership_.Add(current_, id);

@@ -81,7 +81,7 @@ public:
         out_.Raw(b.data(), b.size());
         return *this;
     }
-    std::vector<uint8_t> Bytes() { return out_.bytes(); }
+    std::vector<uint8_t> Bytes() { return {out_.data(), out_.data() + out_.size()}; }
 
 private:
     zorbalo::platform::NrbfOutput out_;
