@@ -92,6 +92,7 @@ void EngineState::CollectChildrenFirst(GameObject* object, std::vector<GameObjec
 }
 
 void EngineState::FreeTree(GameObject* root, bool resumeAwaiters) {
+    ++treeVersion;
     std::vector<GameObject*> order;
     // OnDestroy hooks, children first. Repeated for objects that a hook adds to the dying tree.
     for (;;) {
@@ -129,6 +130,8 @@ void EngineState::FreeTree(GameObject* root, bool resumeAwaiters) {
         CallbackScope scope(*this); // component destructors are user code too
         doomed.reset();
     }
+    // After the destructors too: an address freed here may be reused by the next object made.
+    ++treeVersion;
     if (resumeAwaiters) ResumeAwaitersOfEndedTasks();
 }
 
