@@ -1,7 +1,7 @@
 // The layout pass and the selectables' tints keep what they found in the tree between frames; a change made
 // after frames in which nothing moved must still show in the next frame: a grid follows its settings, its
-// children and its rectangle, a fitter its grid's rows, and a button's tint its state and the canvas groups
-// above it, wherever the change comes from.
+// children and its rectangle, a fitter its grid's rows, a bar that a scroll view shows in the middle of the
+// pass is laid out in it, and a button's tint follows its state and the canvas groups above it.
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,6 +10,8 @@
 
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Slider.h"
 #include "support/UiHarness.h"
 
 using namespace zorbalo::platform;
@@ -187,6 +189,44 @@ TEST_F(QuietFramesTest, AChangeAfterQuietFramesIsLaidOutInTheNextFrame) {
         LayoutRebuilder::Rebuild(root);
         EXPECT_EQ(AllRects(), laidOut) << "the plain walk moves nothing more";
     }
+}
+
+// A scroll view that shows its bar during the pass changes the tree's shape there: the bar, later in the tree
+// and with a grid of its own, is laid out in that same pass, as the plain walk does.
+TEST_F(QuietFramesTest, ABarAScrollViewShowsDuringThePassIsLaidOutInIt) {
+    GameObject* view = GameObject::Create("Scroll", root);
+    view->AddComponent<RectTransform>()->Stretch(0, 0, 0, 800); // 160 units high
+    auto* scroll = view->AddComponent<ScrollRect>();
+    GameObject* rows = GameObject::Create("Rows", view);
+    auto* rowsRect = rows->AddComponent<RectTransform>();
+    rowsRect->anchorMin = {0, 1};
+    rowsRect->anchorMax = {1, 1};
+    rowsRect->pivot = {0.5f, 1};
+    rowsRect->sizeDelta = {0, 0};
+    auto* column = rows->AddComponent<GridLayoutGroup>();
+    column->cellSize = {500, 40};
+    column->constraint = GridConstraint::FixedColumnCount;
+    column->constraintCount = 1;
+    rows->AddComponent<ContentSizeFitter>()->verticalFit = FitMode::PreferredSize;
+    AddCell(rows);
+    scroll->content = rowsRect;
+    GameObject* barObject = GameObject::Create("Bar", root);
+    barObject->AddComponent<RectTransform>();
+    auto* bar = barObject->AddComponent<Scrollbar>();
+    auto* barGrid = barObject->AddComponent<GridLayoutGroup>();
+    AddCell(barObject);
+    scroll->verticalScrollbar = bar;
+    scroll->verticalScrollbarVisibility = ScrollbarVisibility::AutoHide;
+    ui.RunFrames(3);
+    ASSERT_FALSE(barObject->activeSelf()) << "one row fits";
+    ASSERT_EQ(RectOfChild(barObject, 0).width, 100);
+
+    for (int i = 0; i < 5; ++i)
+        AddCell(rows);
+    barGrid->cellSize = {10, 10};
+    ui.RunFrames(1);
+    EXPECT_TRUE(barObject->activeSelf()) << "six rows do not fit";
+    EXPECT_EQ(RectOfChild(barObject, 0).width, 10) << "laid out in the pass that showed it";
 }
 
 // Each change after the quiet frames shows in the button's tint in the next frame.
