@@ -126,12 +126,12 @@ void EngineState::FreeTree(GameObject* root, bool resumeAwaiters) {
     auto place = root->PlaceInSiblings();
     std::unique_ptr<GameObject> doomed = std::move(*place);
     siblings.erase(place);
+    // Before the destructors, which are user code: nothing may go on using what it found in the doomed tree.
+    ++treeVersion;
     {
         CallbackScope scope(*this); // component destructors are user code too
         doomed.reset();
     }
-    // After the destructors too: an address freed here may be reused by the next object made.
-    ++treeVersion;
     if (resumeAwaiters) ResumeAwaitersOfEndedTasks();
 }
 
