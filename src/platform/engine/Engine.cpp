@@ -92,6 +92,7 @@ void EngineState::CollectChildrenFirst(GameObject* object, std::vector<GameObjec
 }
 
 void EngineState::FreeTree(GameObject* root, bool resumeAwaiters) {
+    ++treeVersion;
     std::vector<GameObject*> order;
     // OnDestroy hooks, children first. Repeated for objects that a hook adds to the dying tree.
     for (;;) {
@@ -125,6 +126,8 @@ void EngineState::FreeTree(GameObject* root, bool resumeAwaiters) {
     auto place = root->PlaceInSiblings();
     std::unique_ptr<GameObject> doomed = std::move(*place);
     siblings.erase(place);
+    // Before the destructors, which are user code: nothing may go on using what it found in the doomed tree.
+    ++treeVersion;
     {
         CallbackScope scope(*this); // component destructors are user code too
         doomed.reset();

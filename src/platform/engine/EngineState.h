@@ -128,6 +128,8 @@ struct EngineState {
     // Started components with an Update, in tree order; rebuilt before step 3 when the tree changed.
     std::vector<Component*> updateList;
     bool updateListDirty = true;
+    // TreeVersion.h: raised by every change to the tree's shape.
+    uint64_t treeVersion = 1;
 
     std::vector<FrameWait> waiting;
     std::vector<FrameWait> waitingScratch;

@@ -4,10 +4,15 @@
 #include <algorithm>
 
 #include "platform/engine/EngineState.h"
+#include "platform/engine/TreeVersion.h"
 
 namespace zorbalo::platform {
 
 using detail::State;
+
+uint64_t TreeVersion() {
+    return State().treeVersion;
+}
 
 ObjectRef::ObjectRef(GameObject* object) {
     if (!object) return;
@@ -20,6 +25,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     GameObject* raw = object.get();
     raw->parent_ = parent;
     (parent ? parent->children_ : State().roots).push_back(std::move(object));
+    ++State().treeVersion;
     raw->RefreshActiveInHierarchy();
     return raw;
 }
@@ -38,6 +44,7 @@ GameObject::~GameObject() {
 void GameObject::Destroy(GameObject* object) {
     if (!object || object->destroyRequested_ || object->dying_) return;
     object->destroyRequested_ = true;
+    ++State().treeVersion;
     State().destroyQueue.push_back(object->Ref());
 }
 
@@ -51,6 +58,7 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    ++State().treeVersion;
     RefreshActiveInHierarchy();
 }
 
@@ -93,6 +101,7 @@ void GameObject::SetParent(GameObject* newParent, bool asFirstChild) {
         to.push_back(std::move(self));
     RefreshActiveInHierarchy();
     State().updateListDirty = true;
+    ++State().treeVersion;
 }
 
 GameObject* GameObject::Child(int index) const {
@@ -113,6 +122,7 @@ void GameObject::SetSiblingIndex(int index) {
     else
         std::rotate(to, from, from + 1);
     State().updateListDirty = true;
+    ++State().treeVersion;
 }
 
 GameObject* GameObject::Find(std::string_view wanted) const {
@@ -156,6 +166,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, bool hasUpdate) {
     raw->creationOrder_ = s.nextCreationOrder++;
     raw->hasUpdate_ = hasUpdate;
     components_.push_back(std::move(component));
+    ++s.treeVersion;
     s.pendingStarts.push_back(raw);
     s.Guarded("Awake of", name, [raw] { raw->Awake(); });
 }

@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/TreeVersion.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Template.h"
@@ -89,6 +90,141 @@ void WalkRoots(GameObject* object) {
         WalkRoots(object->Child(i));
 }
 
+// The pass over every canvas, kept between frames: the same walk as WalkRoots and Walk, over only the objects
+// that carry a fitter, a grid or a scroll view and the objects above them (the rest of the walk reads
+// rectangles and writes nothing), with each object's components and each grid's children found once. Which
+// objects are active, where they hang and which components they carry is all the plan remembers, so it is
+// made again whenever the tree's shape changed (TreeVersion.h); the rectangles, the enabled flags, the grids'
+// and fitters' settings and the screen's size are read afresh on every pass, so the results are the walk's.
+struct PlanNode {
+    GameObject* object = nullptr;
+    RectTransform* rt = nullptr;
+    const Canvas* canvas = nullptr; // a top-level canvas: the walk's start
+    std::vector<ContentSizeFitter*> fitters;
+    GridLayoutGroup* firstGrid = nullptr; // the one a fitter asks, enabled or not
+    std::vector<GridLayoutGroup*> grids;
+    std::vector<ScrollRect*> scrolls;
+    std::vector<RectTransform*> laidOut; // LaidOutChildren, for the grids
+    std::vector<PlanNode> children;      // only those that lead to layout work
+};
+
+struct Plan {
+    uint64_t version = 0;
+    std::vector<PlanNode> canvases;
+};
+
+Plan& ThePlan() {
+    static Plan plan;
+    return plan;
+}
+
+// The object's node when it or anything below it takes part in the pass; false when nothing does.
+bool MakeNode(GameObject* object, PlanNode& node) {
+    if (!object->activeInHierarchy()) return false;
+    node.object = object;
+    node.rt = object->GetComponent<RectTransform>();
+    node.fitters = object->GetComponents<ContentSizeFitter>();
+    node.firstGrid = object->GetComponent<GridLayoutGroup>();
+    node.grids = object->GetComponents<GridLayoutGroup>();
+    node.scrolls = object->GetComponents<ScrollRect>();
+    if (!node.grids.empty()) node.laidOut = LaidOutChildren(object);
+    for (int i = 0; i < object->ChildCount(); ++i) {
+        PlanNode child;
+        if (MakeNode(object->Child(i), child)) node.children.push_back(std::move(child));
+    }
+    return !node.fitters.empty() || !node.grids.empty() || !node.scrolls.empty() || !node.children.empty();
+}
+
+void MakeRoots(GameObject* object, std::vector<PlanNode>& out) {
+    if (!object->activeInHierarchy()) return;
+    if (const Canvas* canvas = object->GetComponent<Canvas>()) {
+        PlanNode node;
+        node.object = object;
+        node.canvas = canvas;
+        node.grids = object->GetComponents<GridLayoutGroup>();
+        if (!node.grids.empty()) node.laidOut = LaidOutChildren(object);
+        for (int i = 0; i < object->ChildCount(); ++i) {
+            PlanNode child;
+            if (MakeNode(object->Child(i), child)) node.children.push_back(std::move(child));
+        }
+        if (!node.grids.empty() || !node.children.empty()) out.push_back(std::move(node));
+        return;
+    }
+    for (int i = 0; i < object->ChildCount(); ++i)
+        MakeRoots(object->Child(i), out);
+}
+
+// A scroll view's clamp may show or hide its bars, which changes the tree's shape in the middle of the pass;
+// the rest of the pass is then the plain walk, from where the plan got to.
+bool PlanIsStale() {
+    return ThePlan().version != TreeVersion();
+}
+
+// The children of `object` after `done`, walked as Walk does.
+void WalkChildrenAfter(GameObject* object, const GameObject* done, const UiRect& rect) {
+    int i = 0;
+    while (i < object->ChildCount() && object->Child(i) != done)
+        ++i;
+    for (++i; i < object->ChildCount(); ++i)
+        Walk(object->Child(i), rect);
+}
+
+void RunChildren(const PlanNode& node, const UiRect& rect);
+
+// Walk, step for step, on a node.
+void RunNode(const PlanNode& node, const UiRect& parentRect) {
+    RectTransform* rt = node.rt;
+    for (ContentSizeFitter* fitter : node.fitters)
+        if (fitter->enabled && rt) {
+            const GridLayoutGroup* grid = node.firstGrid;
+            if (!grid || !grid->enabled) continue;
+            const int count = static_cast<int>(node.laidOut.size());
+            if (fitter->horizontalFit == FitMode::PreferredSize)
+                rt->sizeDelta.x =
+                    grid->PreferredWidth(count) - (rt->anchorMax.x - rt->anchorMin.x) * parentRect.width;
+            if (fitter->verticalFit == FitMode::PreferredSize) {
+                const float width = rt->RectIn(parentRect).width;
+                rt->sizeDelta.y = grid->PreferredHeight(count, width) -
+                                  (rt->anchorMax.y - rt->anchorMin.y) * parentRect.height;
+            }
+        }
+    const UiRect rect = rt ? rt->RectIn(parentRect) : parentRect;
+    for (GridLayoutGroup* grid : node.grids)
+        if (grid->enabled) grid->ApplyIn(rect, node.laidOut);
+    RunChildren(node, rect);
+    for (ScrollRect* scroll : node.scrolls)
+        if (scroll->enabled) scroll->LateLayout();
+}
+
+void RunChildren(const PlanNode& node, const UiRect& rect) {
+    for (const PlanNode& child : node.children) {
+        RunNode(child, rect);
+        if (PlanIsStale()) {
+            WalkChildrenAfter(node.object, child.object, rect);
+            return;
+        }
+    }
+}
+
+void RunCanvas(const PlanNode& node) {
+    const CanvasMapping m = node.canvas->MappingFor(Screen::width, Screen::height);
+    const UiRect area{0, 0, m.width, m.height};
+    for (GridLayoutGroup* grid : node.grids)
+        if (grid->enabled) grid->ApplyIn(area, node.laidOut);
+    RunChildren(node, area);
+}
+
+// The canvases WalkRoots starts from, in its order.
+void CanvasesInWalkOrder(GameObject* object, std::vector<GameObject*>& out) {
+    if (!object->activeInHierarchy()) return;
+    if (object->GetComponent<Canvas>()) {
+        out.push_back(object);
+        return;
+    }
+    for (int i = 0; i < object->ChildCount(); ++i)
+        CanvasesInWalkOrder(object->Child(i), out);
+}
+
 } // namespace
 
 void GridLayoutGroup::CellCounts(int count, float width, float height, int& columns, int& rows) const {
@@ -141,9 +277,13 @@ float GridLayoutGroup::PreferredHeight(int count, float width) const {
 
 void GridLayoutGroup::Apply() {
     const std::vector<RectTransform*> children = LaidOutChildren(gameObject());
+    if (children.empty()) return;
+    ApplyIn(RectTransform::RectOf(gameObject()), children);
+}
+
+void GridLayoutGroup::ApplyIn(const UiRect& rect, const std::vector<RectTransform*>& children) {
     const int n = static_cast<int>(children.size());
     if (n == 0) return;
-    const UiRect rect = RectTransform::RectOf(gameObject());
     int columns = 1, rows = 1;
     CellCounts(n, rect.width, rect.height, columns, rows);
     const bool horizontal = startAxis == GridAxis::Horizontal;
@@ -208,8 +348,39 @@ void ContentSizeFitter::ReadTemplate(const nlohmann::json& json, TemplateContext
 }
 
 void LayoutRebuilder::RebuildAll() {
-    for (int i = 0; i < Engine::RootCount(); ++i)
-        WalkRoots(Engine::Root(i));
+    // A pass started from inside the kept one (none does now) walks the tree itself rather than remake the
+    // plan that the outer pass is going through.
+    static bool running = false;
+    if (running) {
+        for (int i = 0; i < Engine::RootCount(); ++i)
+            WalkRoots(Engine::Root(i));
+        return;
+    }
+    struct Running {
+        Running() { running = true; }
+        ~Running() { running = false; }
+    } scope;
+    Plan& plan = ThePlan();
+    if (plan.version != TreeVersion()) {
+        plan.canvases.clear();
+        for (int i = 0; i < Engine::RootCount(); ++i)
+            MakeRoots(Engine::Root(i), plan.canvases);
+        // Making the plan only reads the tree, so the number it was made at is the one read now.
+        plan.version = TreeVersion();
+    }
+    // Fitters and grids write rectangles only; a scroll view's clamp may show or hide a bar, and from there
+    // on the pass is the plain walk (PlanIsStale).
+    for (const PlanNode& canvas : plan.canvases) {
+        RunCanvas(canvas);
+        if (!PlanIsStale()) continue;
+        std::vector<GameObject*> order;
+        for (int i = 0; i < Engine::RootCount(); ++i)
+            CanvasesInWalkOrder(Engine::Root(i), order);
+        const auto done = std::find(order.begin(), order.end(), canvas.object);
+        for (auto it = done == order.end() ? done : done + 1; it != order.end(); ++it)
+            WalkRoots(*it);
+        return;
+    }
 }
 
 void LayoutRebuilder::Rebuild(GameObject* root) {

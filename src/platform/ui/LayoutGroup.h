@@ -6,6 +6,8 @@
 // width), then its grid places its children, then the scroll views clamp their content and move their bars.
 #pragma once
 
+#include <vector>
+
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/engine/Component.h"
@@ -49,6 +51,9 @@ public:
     float PreferredHeight(int count, float width) const;
     // Places the children in the object's current rectangle.
     void Apply();
+    // The same with the object's rectangle and its laid-out children (the active ones with a rectangle, in
+    // child order) already found, as the layout pass has them.
+    void ApplyIn(const UiRect& rect, const std::vector<RectTransform*>& children);
 
     void ReadTemplate(const nlohmann::json& fields, TemplateContext& ctx);
 };

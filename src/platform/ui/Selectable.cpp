@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/TreeVersion.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerInput.h"
@@ -13,7 +14,33 @@ namespace zorbalo::platform {
 
 bool Selectable::IsInteractable() const {
     return interactable && enabled && gameObject() && gameObject()->activeInHierarchy() &&
-           CanvasGroup::AllowsInteraction(gameObject());
+           GroupsAllowInteraction();
+}
+
+void Selectable::FindInTree() const {
+    if (treeVersion_ == TreeVersion()) return;
+    ownImage_ = gameObject()->GetComponent<Image>();
+    groupsAbove_.clear();
+    for (const GameObject* o = gameObject(); o; o = o->parent()) {
+        const std::vector<CanvasGroup*> groups = o->GetComponents<CanvasGroup>();
+        for (size_t i = 0; i < groups.size(); ++i)
+            groupsAbove_.emplace_back(groups[i], i + 1 == groups.size());
+    }
+    treeVersion_ = TreeVersion();
+}
+
+// CanvasGroup::AllowsInteraction over the groups found.
+bool Selectable::GroupsAllowInteraction() const {
+    FindInTree();
+    bool stop = false;
+    for (const auto& [group, lastOfObject] : groupsAbove_) {
+        if (group->enabled) {
+            if (!group->interactable) return false;
+            stop = stop || group->ignoreParentGroups;
+        }
+        if (lastOfObject && stop) return true;
+    }
+    return true;
 }
 
 bool Selectable::IsSelected() const {
@@ -27,7 +54,8 @@ void Selectable::Update() {
 void Selectable::ApplyTint() {
     Image* image = targetGraphic.Get();
     if (!image) {
-        image = gameObject()->GetComponent<Image>();
+        FindInTree();
+        image = ownImage_;
         if (!image) return;
     }
     if (!IsInteractable())

@@ -3,6 +3,10 @@
 // disabled, so that a locked button looks locked.
 #pragma once
 
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/engine/ObjectRef.h"
@@ -11,6 +15,7 @@
 
 namespace zorbalo::platform {
 
+class CanvasGroup;
 class Image;
 class TemplateContext;
 
@@ -48,7 +53,16 @@ protected:
     void ApplyTint();
 
 private:
+    // What the state reads from the tree, found again only when the tree's shape changed (TreeVersion.h): the
+    // object's own picture and every canvas group on it and above it, nearest first, each with whether it is
+    // the last of its object. The groups' flags are read afresh every time.
+    void FindInTree() const;
+    bool GroupsAllowInteraction() const;
+
     bool pressed_ = false;
+    mutable uint64_t treeVersion_ = 0;
+    mutable Image* ownImage_ = nullptr;
+    mutable std::vector<std::pair<const CanvasGroup*, bool>> groupsAbove_;
 };
 
 } // namespace zorbalo::platform
