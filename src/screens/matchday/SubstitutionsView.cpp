@@ -273,6 +273,7 @@ GameObject* SubstitutionsView::CreatePlayerObj(platform::RectTransform* parent, 
         if (sprite) {
             icon->enabled = true;
             icon->sprite = std::move(sprite);
+            icon->color = platform::UiColor{1, 1, 1, 1};
         }
     }
     if (platform::Image* selected = ImageOf(row, "SelectedBackground")) selected->enabled = false;
