@@ -4,21 +4,17 @@
 // screen lies outside its canvas.
 #include <gtest/gtest.h>
 
-#include "screens/matchday/MatchDayFixture.h"
-#include "screens/matchday/SubstitutionsView.h"
+#include "screens/matchday/LineUpFixture.h"
 
 namespace zorbalo::testing {
 namespace {
 
 using Mode = SubstitutionsView::RunMode;
 
-class SubstitutionsViewPicturesTest : public MatchDayTest {
+class SubstitutionsViewPicturesTest : public LineUpTest {
 protected:
     void SetUp() override {
-        MatchDayTest::SetUp();
-        MakeLeagueDay(1, 2);
-        match = played[0];
-        club = match->homeTeam;
+        LineUpTest::SetUp();
         // The club's own line-up from its preparation, with events of both clubs up to the half hour: a
         // yellow card and a sending-off of field players of the club.
         const auto yellow = FieldPlayer(2);
@@ -37,23 +33,10 @@ protected:
             if (list.Player(i)->position != PlayerPosition::Goalkeeper && k-- == 0) return list.Player(i);
         return nullptr;
     }
-    void TearDown() override {
-        match = nullptr;
-        club = nullptr;
-        MatchDayTest::TearDown();
-    }
-    SubstitutionsView* Open(Mode mode, int minute) {
-        platform::StartTask(Canvas(), controller->ShowSubstitutionView(match, club, mode, {}, false, minute),
-                            "Pictures.ShowSubstitutionView");
-        harness->RunFrames(ScreenTest::SHOW_FRAMES);
-        return UiHarness::FindComponent<SubstitutionsView>("_Canvas/SubstitutionsView");
-    }
     void Save(SubstitutionsView* view, const std::string& name) {
         EXPECT_EQ(UiHarness::GeometryErrors(view->gameObject()), std::vector<std::string>{});
         SaveAtThreeSizes("lineup-" + name);
     }
-    std::shared_ptr<Match> match;
-    std::shared_ptr<Team> club;
 };
 
 TEST_F(SubstitutionsViewPicturesTest, SubstitutionsAfterASendingOff) {

@@ -10,8 +10,7 @@
 
 #include "foundation/BooleanObj.h"
 #include "platform/ui/Image.h"
-#include "screens/matchday/MatchDayFixture.h"
-#include "screens/matchday/SubstitutionsView.h"
+#include "screens/matchday/LineUpFixture.h"
 #include "world/GameConstants.h"
 
 namespace zorbalo::testing {
@@ -25,23 +24,10 @@ constexpr const char* kPopUp = "_Canvas/DialogPopUpSimple";
 // A keeper and ten field players on the pitch.
 std::vector<int> FullLineUpOf() { return {0, 3, 4, 5, 6, 11, 12, 13, 14, 19, 20}; }
 
-class SubstitutionsViewTest : public MatchDayTest {
+// The squad by position: keepers 0-2, defenders 3-10, midfielders 11-18, forwards 19-24; the lists are set
+// by each test.
+class SubstitutionsViewTest : public LineUpTest {
 protected:
-    // One match of two clubs of the fixture (squad: keepers 0-2, defenders 3-10, midfielders 11-18, forwards
-    // 19-24); the lists are set by each test.
-    void SetUp() override {
-        MatchDayTest::SetUp();
-        MakeLeagueDay(1, 2);
-        match = played[0];
-        club = match->homeTeam;
-    }
-    void TearDown() override {
-        screen = {};
-        match = nullptr;
-        club = nullptr;
-        MatchDayTest::TearDown();
-    }
-
     // The squad by position: keepers, then defenders, midfielders and forwards, each in squad order.
     std::shared_ptr<Player> Squad(int index) const {
         std::vector<std::shared_ptr<Player>> ordered;
@@ -69,16 +55,6 @@ protected:
         tm.unusedPlayers = fill(unused, PlayerSelected::Unused);
     }
 
-    // Opens the screen through the controller (no wait) and runs it until it shows.
-    SubstitutionsView* Open(Mode mode, int minute = 60, std::function<void()> playAction = {}) {
-        platform::StartTask(Canvas(),
-                            controller->ShowSubstitutionView(match, club, mode, std::move(playAction), false, minute),
-                            "Test.ShowSubstitutionView");
-        harness->RunFrames(ScreenTest::SHOW_FRAMES);
-        auto* view = UiHarness::FindComponent<SubstitutionsView>("_Canvas/SubstitutionsView");
-        screen = platform::ComponentRef<SubstitutionsView>(view);
-        return view;
-    }
     // Taps a player's row where it shows.
     bool Tap(const std::shared_ptr<Player>& player) {
         for (const auto* rows : {&screen->playingObjList, &screen->substituteObjList, &screen->unusedObjList}) {
@@ -117,9 +93,6 @@ protected:
         return out;
     }
 
-    std::shared_ptr<Match> match;
-    std::shared_ptr<Team> club;
-    platform::ComponentRef<SubstitutionsView> screen;
 };
 
 // ---- The situations ----------------------------------------------------------------------------------------
