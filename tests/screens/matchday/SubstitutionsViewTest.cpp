@@ -386,6 +386,27 @@ TEST_F(SubstitutionsViewTest, TheWaitEndsWhenTheScreenIsGone) {
     EXPECT_TRUE(wait.IsDone());
 }
 
+// Without a club there is nothing to show: the routine ends at once, even when asked to wait.
+TEST_F(SubstitutionsViewTest, WithoutAClubTheRoutineEndsAtOnce) {
+    const platform::TaskRef wait = platform::StartTask(
+        Canvas(), controller->ShowSubstitutionView(match, nullptr, Mode::Substitutions, {}, true, 30), "Test.Wait");
+    EXPECT_TRUE(wait.IsDone());
+    EXPECT_EQ(CountLogged(platform::LogLevel::Error, "ShowSubstitutionView"), 1);
+    EXPECT_EQ(LiveScreens(), 0);
+}
+
+// A change of language while the screen is open translates its messages again.
+TEST_F(SubstitutionsViewTest, ALanguageChangeTranslatesTheMessagesAgain) {
+    SetLists(FullLineUpOf(), {1, 21});
+    ASSERT_TRUE(Open(Mode::Substitutions));
+    const std::string english = screen->invalidSelectionMsg;
+    UseLanguage("ES");
+    harness->RunFrames(1);
+    EXPECT_NE(screen->invalidSelectionMsg, english);
+    EXPECT_EQ(screen->invalidSelectionMsg, T("SUBSTITUTES_INVALIDSELECTMSG"));
+    EXPECT_EQ(screen->confirmSubstitutionMsg, T("SUBSTITUTES_CONFIRMSUBMSG"));
+}
+
 // ---- Read only ---------------------------------------------------------------------------------------------
 
 TEST_F(SubstitutionsViewTest, ReadOnlyShowsTheLineUpAndEventsAndOnlyLeaves) {
