@@ -407,6 +407,40 @@ TEST_F(SubstitutionsViewTest, ALanguageChangeTranslatesTheMessagesAgain) {
     EXPECT_EQ(screen->confirmSubstitutionMsg, T("SUBSTITUTES_CONFIRMSUBMSG"));
 }
 
+// The lists are sorted by position in place before they are filled, and one shading runs on across them.
+TEST_F(SubstitutionsViewTest, TheListsAreSortedAndShadedAsOneSequence) {
+    SetLists({20, 3, 12, 0, 4, 19, 11, 5, 13, 6, 14}, {21, 1}, {23, 2});
+    ASSERT_TRUE(Open(Mode::SelectPlayers, -1));
+    const auto& tm = club->teamMatch;
+    const auto positions = [](const ListOfPlayers& list) {
+        std::vector<int> out;
+        for (int i = 0; i < list.Count(); ++i)
+            out.push_back(static_cast<int>(list.Player(i)->position));
+        return out;
+    };
+    const std::vector<int> playing = positions(*tm.selectedPlayers);
+    EXPECT_TRUE(std::is_sorted(playing.begin(), playing.end()));
+    EXPECT_EQ(tm.selectedPlayers->Player(0), Squad(0));
+    EXPECT_EQ(tm.substitutePlayers->Player(0), Squad(1));
+    EXPECT_EQ(tm.unusedPlayers->Player(0), Squad(2));
+    // Row k of all lists together, from the top of the playing list to the end of the not-used one.
+    std::vector<platform::UiColor> shades;
+    for (int n = 1; n <= 3; ++n) {
+        const auto list = screen->GetTheList(n);
+        const auto& rows = n == 1 ? screen->playingObjList : n == 2 ? screen->substituteObjList : screen->unusedObjList;
+        for (int i = 0; i < list->Count(); ++i)
+            shades.push_back(rows.at(list->Player(i).get())
+                                 .Get()
+                                 ->FindPath("DisplayBackground")
+                                 ->GetComponent<platform::Image>()
+                                 ->color);
+    }
+    ASSERT_EQ(shades.size(), 15u);
+    EXPECT_NE(shades[0], shades[1]);
+    for (size_t k = 2; k < shades.size(); ++k)
+        EXPECT_EQ(shades[k], shades[k % 2]) << "row " << k;
+}
+
 // ---- Read only ---------------------------------------------------------------------------------------------
 
 TEST_F(SubstitutionsViewTest, ReadOnlyShowsTheLineUpAndEventsAndOnlyLeaves) {
