@@ -3,6 +3,7 @@
 
 #include "platform/ui/Template.h"
 #include "screens/matchday/MatchesView.h"
+#include "screens/matchday/SubstitutionsView.h"
 #include "ui/RegisterUiComponents.h"
 
 namespace zorbalo {
@@ -10,6 +11,7 @@ namespace zorbalo {
 void RegisterScreens() {
     RegisterUiComponents();
     platform::TemplateRegistry::Register<MatchesView>("MatchesView");
+    platform::TemplateRegistry::Register<SubstitutionsView>("SubstitutionsView");
 }
 
 } // namespace zorbalo

@@ -52,6 +52,8 @@ class Team;
 class ZorLimitedList;
 class ZorList;
 
+enum class SubstitutionsViewRunMode : int32_t;
+
 // The two modes of the coaches screen (built with that screen).
 enum class CoachManagerViewMode : int32_t { Login = 0, InGame = 1 };
 
@@ -198,6 +200,11 @@ public:
     // ---- Waiting routines --------------------------------------------------------------------------------
     // The pause overlay until its OK; the controller destroys it afterwards.
     platform::Task ShowPauseView();
+    // The line-up screen of a club (screens/matchday/ScreenControllerSubstitutions.cpp); when asked to wait,
+    // until the screen clears its wait flag or is gone, else it ends in the same frame.
+    platform::Task ShowSubstitutionView(std::shared_ptr<Match> match, std::shared_ptr<Team> team,
+                                        SubstitutionsViewRunMode runMode, Action onPlayPressed, bool waitForInput,
+                                        int gameMinute);
 
     // ---- Forms (ScreenControllerForms.cpp) ----------------------------------------------------------------
     // The parameter grid over the list; the title is a translation key, the save action may be none (a
@@ -273,8 +280,6 @@ public:
                                              std::shared_ptr<ListOfDivisions> divisions, int roundNumber,
                                              int secondsToClose, std::shared_ptr<Team> baseTeam);
     platform::Task ShowCoachesView(Action onCloseOK, Action onCloseCancel);
-    platform::Task ShowSubstitutionView(std::shared_ptr<Match> match, std::shared_ptr<Team> team, int32_t runMode,
-                                        Action onPlayPressed, bool waitForInput, int gameMinute);
     platform::Task ShowCoachNews(float secondsToClose);
     platform::Task ShowCoachNews(std::shared_ptr<ZorList> newsList, float secondsToClose);
     platform::Task ShowEndSeasonView(std::shared_ptr<Team> leagueWinner, std::shared_ptr<Team> league2nd,

@@ -1,6 +1,5 @@
-// Stand-ins for the screen controller's operations whose screens come with later work (the line-up screen, the club
-// screens, the start menu's screens). Each logs that its
-// screen is not built yet and ends at once, so a caller is never held; each is replaced when its screen is
+// Stand-ins for the screen controller's operations whose screens come with later work (the club screens, the
+// start menu's screens). Each logs that its screen is not built yet and ends at once, so a caller is never held; each is replaced when its screen is
 // built.
 #include <utility>
 
@@ -61,15 +60,6 @@ platform::Task ScreenController::ShowDivisionStandingsView(std::shared_ptr<Divis
 }
 
 platform::Task ScreenController::ShowCoachesView(Action, Action) { return StandInTask("ShowCoachesView"); }
-
-// Until the line-up screen is built, its play action runs before the stand-in ends, so that a screen waiting
-// for that action (the match day's clock after a tap on a club) is never held for ever.
-platform::Task ScreenController::ShowSubstitutionView(std::shared_ptr<Match>, std::shared_ptr<Team>, int32_t,
-                                                      Action onPlayPressed, bool, int) {
-    StandIn("ShowSubstitutionView");
-    if (onPlayPressed) onPlayPressed();
-    co_return;
-}
 
 platform::Task ScreenController::ShowCoachNews(float secondsToClose) {
     // What needs no screen is decided here already: nothing to show, or news the options say to skip.

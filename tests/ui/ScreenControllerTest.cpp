@@ -221,10 +221,6 @@ TEST_F(ScreenControllerTest, TheStandInsOfLaterScreensLogAndEndAtOnce) {
     };
     std::vector<Routine> routines;
     routines.push_back({"ShowDivisionStandingsView", controller->ShowDivisionStandingsView(nullptr, nullptr, 3, 10, nullptr)});
-    // The line-up screen's stand-in runs the play action it is given, so that nothing waiting for it is held.
-    bool played = false;
-    routines.push_back({"ShowSubstitutionView",
-                        controller->ShowSubstitutionView(nullptr, nullptr, 0, [&played] { played = true; }, true, 45)});
     routines.push_back({"ShowEndSeasonView",
                         controller->ShowEndSeasonView(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 10)});
     for (Routine& routine : routines) {
@@ -232,7 +228,6 @@ TEST_F(ScreenControllerTest, TheStandInsOfLaterScreensLogAndEndAtOnce) {
         EXPECT_TRUE(ref.IsDone()) << routine.name;
         EXPECT_EQ(CountLogged(platform::LogLevel::Warning, routine.name + ": stand-in"), 1) << routine.name;
     }
-    EXPECT_TRUE(played);
     for (const char* name : {"ShowTeamView", "ShowPlayerDetailsView", "ShowTitlesView"})
         EXPECT_EQ(CountLogged(platform::LogLevel::Warning, std::string(name) + ": stand-in"), 1) << name;
     EXPECT_EQ(LiveScreens(), 0);

@@ -1,6 +1,7 @@
 // The match-day screen's opening, its rows (division groups, team cells, scores, events, attendance), the
 // clock's face, the scrolling to the human coach's division and the taps on the clubs.
 #include "screens/matchday/MatchesView.h"
+#include "screens/matchday/SubstitutionsView.h"
 
 #include <algorithm>
 #include <exception>
@@ -507,7 +508,8 @@ void MatchesView::OnTeamClick(std::shared_ptr<Team> team, std::shared_ptr<Match>
     ScreenController* controller = ScreenController::instance;
     if (!controller) return;
     gamePaused = true;
-    const int32_t mode = CoachPresent(*team) ? RUN_MODE_SUBSTITUTIONS : RUN_MODE_READ_ONLY;
+    const SubstitutionsView::RunMode mode =
+        CoachPresent(*team) ? SubstitutionsView::RunMode::Substitutions : SubstitutionsView::RunMode::ReadOnly;
     platform::ObjectRef self = gameObject()->Ref();
     platform::StartTask(controller->gameObject(),
                         controller->ShowSubstitutionView(

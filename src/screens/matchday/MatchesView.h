@@ -53,9 +53,6 @@ public:
         std::vector<std::pair<const Match*, std::function<void(int)>>> handlers_;
     };
 
-    // The modes of the line-up screen this screen opens.
-    static constexpr int32_t RUN_MODE_READ_ONLY = 0;
-    static constexpr int32_t RUN_MODE_SUBSTITUTIONS = 1;
     // Frames of the re-layout the screen asks for after filling its lists.
     static constexpr int32_t REARRANGE_FRAMES = 4;
     // The shortest frame time a break's length is computed with, so that a frame time of 0 or a very fast

@@ -10,6 +10,7 @@
 #include "platform/engine/Time.h"
 #include "platform/ui/Text.h"
 #include "screens/matchday/MatchesView.h"
+#include "screens/matchday/SubstitutionsView.h"
 #include "ui/ScreenController.h"
 #include "world/GameConstants.h"
 
@@ -147,7 +148,7 @@ platform::Task MatchesView::ShowSubstitutions(int minute, bool isHalfTime) {
 
 platform::Task MatchesView::ShowSubstitutionScreen(std::shared_ptr<Match> match, std::shared_ptr<Team> team) {
     if (ScreenController* controller = ScreenController::instance)
-        co_await controller->ShowSubstitutionView(match, team, RUN_MODE_SUBSTITUTIONS, {}, true, gameTime);
+        co_await controller->ShowSubstitutionView(match, team, SubstitutionsView::RunMode::Substitutions, {}, true, gameTime);
 }
 
 platform::Task MatchesView::SubstitutionByHuman(std::shared_ptr<Team> team, std::shared_ptr<Match> match) {

@@ -22,6 +22,7 @@
 #include "platform/random/Random.h"
 #include "screens/RegisterScreens.h"
 #include "screens/matchday/MatchesView.h"
+#include "screens/matchday/SubstitutionsView.h"
 #include "ui/ScreenFixture.h"
 #include "world/Division.h"
 #include "world/GlobalCalendar.h"
@@ -54,6 +55,8 @@ protected:
         frame = 0;
         dayEnded = false;
         clubCount = 0;
+        lineUpScreens = 0;
+        lastLineUp_ = {};
         ScreenTest::TearDown();
         ZorbaloOptions::ResetToStartValues();
         Util::ResetState(0);
@@ -149,10 +152,19 @@ protected:
     // The season loop's wait for the day, from the next frame on (MatchDayFixture.cpp).
     static platform::Task StartInNextFrame(ScreenController* controller, bool* done);
 
-    // The next frame, counted.
+    // The next frame, counted. A line-up screen open after it is counted and, unless a test answers it
+    // itself, left at once with its Done (which also runs a tap's play action that releases the clock).
     void Step() {
         harness->RunFrames(1);
         ++frame;
+        if (auto* lineUp = UiHarness::FindComponent<SubstitutionsView>("_Canvas/SubstitutionsView");
+            lineUp && !lineUp->IsClosed()) {
+            if (lastLineUp_.Get() != lineUp->gameObject()) {
+                lastLineUp_ = lineUp->gameObject()->Ref();
+                ++lineUpScreens;
+            }
+            if (autoLeaveLineUps) lineUp->PlayPressed();
+        }
     }
 
     // Frames until the screen reports every match finished (at most limit); the frames of each minute's
@@ -193,6 +205,12 @@ protected:
     int frame = 0;
     int clubCount = 0;
     bool dayEnded = false;
+    // The line-up screens seen open after a step, and whether Step leaves them at once.
+    int lineUpScreens = 0;
+    bool autoLeaveLineUps = true;
+
+private:
+    platform::ObjectRef lastLineUp_;
 };
 
 } // namespace zorbalo::testing

@@ -117,7 +117,7 @@ TEST_P(MatchesViewDurationTest, AShorterMatchDurationEndsTheDayAtItsMinute) {
     }
     EXPECT_EQ(lastMinute, c.duration);
     EXPECT_EQ(sawBreak, c.breakAt45);
-    EXPECT_EQ(CountLogged(platform::LogLevel::Warning, "ShowSubstitutionView"), c.halfTimeScreens);
+    EXPECT_EQ(lineUpScreens, c.halfTimeScreens);
     EXPECT_TRUE(dataManager->allMatches->Empty());
     for (const auto& m : played) {
         EXPECT_EQ(m->minutesPlayed, c.duration);
@@ -142,7 +142,7 @@ TEST_F(MatchesViewClockTest, APresentCoachGetsBreaksAndTheHalfTimeScreen) {
         if (!view) break;
         if (view->pausingAfterMatch) ++breakFrames;
         if (view->gameTime == 46 && screensAt45 < 0)
-            screensAt45 = CountLogged(platform::LogLevel::Warning, "ShowSubstitutionView");
+            screensAt45 = lineUpScreens;
     }
     // 0.8533 s is 54.6 frames: the wait ends in the 55th frame after the one it began in.
     EXPECT_EQ(breakFrames, 2 * 55);
@@ -168,7 +168,7 @@ TEST_P(MatchesViewSpeedTest, TheSpeedFollowsTheCoachesAndTheSimulation) {
     EXPECT_EQ(view->activeMatchSpeed, c.speed);
     RunDayToEnd();
     EXPECT_TRUE(dataManager->allMatches->Empty());
-    EXPECT_EQ(CountLogged(platform::LogLevel::Warning, "ShowSubstitutionView"),
+    EXPECT_EQ(lineUpScreens,
               c.present && !c.simulated ? 1 : 0);
 }
 INSTANTIATE_TEST_SUITE_P(Coaches, MatchesViewSpeedTest,

@@ -59,10 +59,10 @@ TEST_F(MatchesViewPenaltiesTest, AShootoutWithAPresentCoachTakesSixSecondsATurn)
     MakePresent(*played[0]->homeTeam);
     StartDay();
     RunToMinute(120);
-    const int screensBefore = CountLogged(platform::LogLevel::Warning, "ShowSubstitutionView");
+    const int screensBefore = lineUpScreens;
     const auto calls = RunShootouts();
     EXPECT_TRUE(!view || view->allMatchesFinished);
-    EXPECT_EQ(CountLogged(platform::LogLevel::Warning, "ShowSubstitutionView") - screensBefore, 1)
+    EXPECT_EQ(lineUpScreens - screensBefore, 1)
         << "the present coach's screen before the kicks";
     const auto& c = calls.at(played[0].get());
     ASSERT_GE(c.size(), 6u) << "at least three kicks each";
@@ -121,7 +121,7 @@ TEST_F(MatchesViewPenaltiesTest, AlwaysShownShootoutsRunAtTheNotPresentInterval)
     const auto& c = calls.at(played[0].get());
     ASSERT_GE(c.size(), 2u);
     EXPECT_EQ(c[1].frame - c[0].frame, 68 + 135 + 68);
-    EXPECT_EQ(CountLogged(platform::LogLevel::Warning, "ShowSubstitutionView"), 0);
+    EXPECT_EQ(lineUpScreens, 0);
     EXPECT_NE(played[0]->matchCupRoundWinner, MatchCupRoundWinner::None);
 }
 

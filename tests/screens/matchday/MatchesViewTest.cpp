@@ -225,8 +225,8 @@ TEST_F(MatchesViewTest, AForcedSubstitutionWaitsForTheNextOrdinaryMinute) {
     EXPECT_FALSE(club.teamMatch.forcedSubstitution);
 }
 
-// A present coach's forced substitution opens his line-up screen in the pass of that minute (the screen's
-// stand-in closes at once), and the flag is cleared after it; a computer club beside him is not shown one.
+// A present coach's forced substitution opens his line-up screen in the pass of that minute (the fixture
+// leaves it at once), and the flag is cleared after it; a computer club beside him is not shown one.
 TEST_F(MatchesViewTest, APresentCoachsForcedSubstitutionOpensHisLineUp) {
     MakeLeagueDay(1, 2);
     Team& human = *played[0]->awayTeam;
@@ -234,18 +234,20 @@ TEST_F(MatchesViewTest, APresentCoachsForcedSubstitutionOpensHisLineUp) {
     StartDay();
     while (view && view->gameTime < 12)
         Step();
-    const int before = CountLogged(platform::LogLevel::Warning, "ShowSubstitutionView");
+    const int before = lineUpScreens;
     human.teamMatch.forcedSubstitution = true;
     played[0]->homeTeam->teamMatch.forcedSubstitution = true;
     while (view && view->gameTime < 13)
         Step();
-    EXPECT_EQ(CountLogged(platform::LogLevel::Warning, "ShowSubstitutionView") - before, 1);
+    // The pass ends in the frame after the screen is left.
+    Step();
+    EXPECT_EQ(lineUpScreens - before, 1);
     EXPECT_FALSE(human.teamMatch.forcedSubstitution);
     EXPECT_FALSE(played[0]->homeTeam->teamMatch.forcedSubstitution);
 }
 
-// A tap on a club opens its line-up and holds the clock until the play action runs (the line-up screen's
-// stand-in runs it at once); during a break a tap does nothing.
+// A tap on a club opens its line-up and holds the clock until the screen's Done runs the play action; during a
+// break a tap does nothing.
 TEST_F(MatchesViewTest, ATapOnAClubOpensItsLineUpExceptDuringABreak) {
     MakeLeagueDay(1, 2);
     MakePresent(*played[0]->awayTeam);
@@ -255,13 +257,14 @@ TEST_F(MatchesViewTest, ATapOnAClubOpensItsLineUpExceptDuringABreak) {
     const std::string cell = "_Canvas/MatchesView/GridPanel/Viewport/Content/DivisionGroup/MatchRow/HomeTeam";
     ASSERT_TRUE(harness->Press(cell));
     ++frame;
-    EXPECT_EQ(CountLogged(platform::LogLevel::Warning, "ShowSubstitutionView"), 1);
+    EXPECT_TRUE(view->gamePaused) << "held while the line-up is open";
+    Step();
+    EXPECT_EQ(lineUpScreens, 1);
     EXPECT_FALSE(view->gamePaused) << "the play action ran";
     while (view && !view->pausingAfterMatch)
         Step();
     ASSERT_TRUE(harness->Press(cell));
-    EXPECT_EQ(CountLogged(platform::LogLevel::Warning, "ShowSubstitutionView"), 1)
-        << "ignored during the break";
+    EXPECT_EQ(lineUpScreens, 1) << "ignored during the break";
     EXPECT_FALSE(view->gamePaused);
 }
 
