@@ -20,10 +20,12 @@ public:
         const std::optional<std::filesystem::path> xvfb = ChildProcess::FindProgram("Xvfb");
         missing_ = !xvfb;
         if (missing_) return;
-        // The server picks a free display number and writes it on its standard output.
+        // The server picks a free display number and writes it on its standard output. Without -noreset it
+        // starts over whenever its last client leaves (the readiness check below, a probe in a child process),
+        // and a client that connects meanwhile is refused.
         server_ = std::make_unique<ChildProcess>(std::vector<std::string>{xvfb->string(), "-displayfd", "1",
                                                                           "-screen", "0", screen, "-nolisten",
-                                                                          "tcp"},
+                                                                          "tcp", "-noreset"},
                                                  ChildProcess::Options{});
         const std::optional<std::string> display = server_->ReadLine(std::chrono::seconds(20));
         if (!display) return;
