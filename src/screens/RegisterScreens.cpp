@@ -3,6 +3,7 @@
 
 #include "platform/ui/Template.h"
 #include "screens/matchday/MatchesView.h"
+#include "screens/matchday/StandingsView.h"
 #include "screens/matchday/SubstitutionsView.h"
 #include "ui/RegisterUiComponents.h"
 
@@ -11,6 +12,7 @@ namespace zorbalo {
 void RegisterScreens() {
     RegisterUiComponents();
     platform::TemplateRegistry::Register<MatchesView>("MatchesView");
+    platform::TemplateRegistry::Register<StandingsView>("StandingsView");
     platform::TemplateRegistry::Register<SubstitutionsView>("SubstitutionsView");
 }
 

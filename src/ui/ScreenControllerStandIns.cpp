@@ -25,8 +25,11 @@ platform::Task ScreenController::StandInTask(std::string operation) {
 
 void ScreenController::ShowTeamView(std::shared_ptr<Team>, std::shared_ptr<Match>) { StandIn("ShowTeamView"); }
 void ScreenController::ShowCoachesView(Action) { StandIn("ShowCoachesView"); }
-void ScreenController::ShowPlayerListView(std::shared_ptr<Team>, std::shared_ptr<Team>, Action) {
+// The squad list runs its close action when it closes; so does its stand-in before it ends, or a caller
+// holding something until then (the standings' count-down) would hold it for ever.
+void ScreenController::ShowPlayerListView(std::shared_ptr<Team>, std::shared_ptr<Team>, Action onClose) {
     StandIn("ShowPlayerListView");
+    if (onClose) onClose();
 }
 void ScreenController::ShowRankingView(bool, bool, std::function<bool()>) { StandIn("ShowRankingView"); }
 void ScreenController::ShowSaveLoadView(bool, Action, Action) { StandIn("ShowSaveLoadView"); }
@@ -53,11 +56,6 @@ void ScreenController::ShowPlayerMarketView() { StandIn("ShowPlayerMarketView");
 void ScreenController::ShowTitlesView() { StandIn("ShowTitlesView"); }
 
 // ---- Waiting routines --------------------------------------------------------------------------------------
-
-platform::Task ScreenController::ShowDivisionStandingsView(std::shared_ptr<Division>, std::shared_ptr<ListOfDivisions>,
-                                                           int, int, std::shared_ptr<Team>) {
-    return StandInTask("ShowDivisionStandingsView");
-}
 
 platform::Task ScreenController::ShowCoachesView(Action, Action) { return StandInTask("ShowCoachesView"); }
 

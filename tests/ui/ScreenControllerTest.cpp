@@ -220,7 +220,6 @@ TEST_F(ScreenControllerTest, TheStandInsOfLaterScreensLogAndEndAtOnce) {
         platform::Task task;
     };
     std::vector<Routine> routines;
-    routines.push_back({"ShowDivisionStandingsView", controller->ShowDivisionStandingsView(nullptr, nullptr, 3, 10, nullptr)});
     routines.push_back({"ShowEndSeasonView",
                         controller->ShowEndSeasonView(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 10)});
     for (Routine& routine : routines) {
@@ -228,7 +227,11 @@ TEST_F(ScreenControllerTest, TheStandInsOfLaterScreensLogAndEndAtOnce) {
         EXPECT_TRUE(ref.IsDone()) << routine.name;
         EXPECT_EQ(CountLogged(platform::LogLevel::Warning, routine.name + ": stand-in"), 1) << routine.name;
     }
-    for (const char* name : {"ShowTeamView", "ShowPlayerDetailsView", "ShowTitlesView"})
+    // The squad list's stand-in runs the action given for its closing before it ends.
+    int closed = 0;
+    controller->ShowPlayerListView(nullptr, nullptr, [&closed] { ++closed; });
+    EXPECT_EQ(closed, 1);
+    for (const char* name : {"ShowTeamView", "ShowPlayerDetailsView", "ShowTitlesView", "ShowPlayerListView"})
         EXPECT_EQ(CountLogged(platform::LogLevel::Warning, std::string(name) + ": stand-in"), 1) << name;
     EXPECT_EQ(LiveScreens(), 0);
 }
