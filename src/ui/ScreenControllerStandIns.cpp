@@ -49,9 +49,6 @@ void ScreenController::ShowPlayerBuyView(std::shared_ptr<Coach>, Action) { Stand
 void ScreenController::ShowPlayerSellView(std::shared_ptr<ListOfPlayers>, std::shared_ptr<Team>, bool, Action) {
     StandIn("ShowPlayerSellView");
 }
-void ScreenController::ShowLeagueCalendar(std::shared_ptr<Team>, std::shared_ptr<Team>, std::shared_ptr<ZorList>) {
-    StandIn("ShowLeagueCalendar");
-}
 void ScreenController::ShowPlayerMarketView() { StandIn("ShowPlayerMarketView"); }
 void ScreenController::ShowTitlesView() { StandIn("ShowTitlesView"); }
 
