@@ -42,7 +42,6 @@ void ScreenController::ShowPlayerDetailsView(
     std::function<void(platform::GameObject*, std::shared_ptr<Player>, PlayerDetailsReturnAction)>) {
     StandIn("ShowPlayerDetailsView");
 }
-void ScreenController::ShowCupDrawView(std::shared_ptr<Team>) { StandIn("ShowCupDrawView"); }
 void ScreenController::ShowCoachHistoryView(std::shared_ptr<Coach>) { StandIn("ShowCoachHistoryView"); }
 void ScreenController::ShowAboutView() { StandIn("ShowAboutView"); }
 void ScreenController::ShowPlayerBuyView(std::shared_ptr<Coach>, Action) { StandIn("ShowPlayerBuyView"); }
