@@ -26,7 +26,7 @@ struct StandingsWorld : ScreenWorld {
         listed = std::make_shared<ListOfDivisions>();
         listed->Add(table);
         platform::StartTask(ScreenController::instance->gameObject(),
-                            ScreenController::instance->ShowDivisionStandingsView(table, listed, 3, 1000, nullptr),
+                            ScreenController::instance->ShowDivisionStandingsView(table, listed, 3, 1000000, nullptr),
                             "bench.ShowDivisionStandingsView");
         view = ScreenController::instance->gameObject()->NewestChild()->GetComponent<StandingsView>();
         for (int frames = 0; !view->listFilled && frames < 100; ++frames)

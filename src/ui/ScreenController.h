@@ -206,6 +206,19 @@ public:
                                         SubstitutionsViewRunMode runMode, Action onPlayPressed, bool waitForInput,
                                         int gameMinute);
 
+    // ---- Competition screens (screens/matchday/ScreenController{Standings,LeagueCalendar,CupDraw}.cpp) ----
+    // The standings from divisionToShow (the first listed one when it is not in the list), sorting every
+    // listed division's clubs in place; they count down secondsToClose (0: none) and the routine ends when the
+    // back flag is set, destroying the screen.
+    platform::Task ShowDivisionStandingsView(std::shared_ptr<Division> divisionToShow,
+                                             std::shared_ptr<ListOfDivisions> divisions, int roundNumber,
+                                             int secondsToClose, std::shared_ptr<Team> baseTeam);
+    // The club's league calendar beside its next opponent's (a table of CalendarTableEntry); returns at once.
+    void ShowLeagueCalendar(std::shared_ptr<Team> team, std::shared_ptr<Team> opponent,
+                            std::shared_ptr<ZorList> calendarTable);
+    // The next round of both cups; with a base club every club shown opens its squad list. Returns at once.
+    void ShowCupDrawView(std::shared_ptr<Team> baseTeam);
+
     // ---- Forms (ScreenControllerForms.cpp) ----------------------------------------------------------------
     // The parameter grid over the list; the title is a translation key, the save action may be none (a
     // read-only table). Returns at once.
@@ -253,7 +266,8 @@ public:
     platform::Task ShowSimulatedCoachNews();
 
     // ---- Stand-ins for screens built by later work -------------------------------------------------------
-    // Show operations: each logs that its screen is not built yet and returns.
+    // Show operations: each logs that its screen is not built yet and returns (the squad list after running
+    // its close action, so that a caller holding something until it closes is released).
     void ShowTeamView(std::shared_ptr<Team> team, std::shared_ptr<Match> currentMatch);
     void ShowCoachesView(Action onClose);
     void ShowPlayerListView(std::shared_ptr<Team> team, std::shared_ptr<Team> baseTeam, Action onClose = {});
@@ -264,21 +278,15 @@ public:
     void ShowTicketsView(std::shared_ptr<ZorLimitedList> ticketIncomes);
     void ShowStadiumView(std::shared_ptr<Team> team, Action onCloseView);
     void ShowPlayerDetailsView(std::shared_ptr<Player> player, PlayerDetailsCallback onReturnAction) override;
-    void ShowCupDrawView(std::shared_ptr<Team> baseTeam);
     void ShowCoachHistoryView(std::shared_ptr<Coach> coach);
     void ShowAboutView();
     void ShowPlayerBuyView(std::shared_ptr<Coach> coach, Action onCloseView);
     void ShowPlayerSellView(std::shared_ptr<ListOfPlayers> players, std::shared_ptr<Team> team, bool mustSell,
                             Action onCloseView);
-    void ShowLeagueCalendar(std::shared_ptr<Team> team, std::shared_ptr<Team> opponent,
-                            std::shared_ptr<ZorList> calendarTable);
     void ShowPlayerMarketView();
     void ShowTitlesView();
     // Waiting routines: each logs that its screen is not built yet and ends at once.
     platform::Task ShowMatchesView();
-    platform::Task ShowDivisionStandingsView(std::shared_ptr<Division> divisionToShow,
-                                             std::shared_ptr<ListOfDivisions> divisions, int roundNumber,
-                                             int secondsToClose, std::shared_ptr<Team> baseTeam);
     platform::Task ShowCoachesView(Action onCloseOK, Action onCloseCancel);
     platform::Task ShowCoachNews(float secondsToClose);
     platform::Task ShowCoachNews(std::shared_ptr<ZorList> newsList, float secondsToClose);
