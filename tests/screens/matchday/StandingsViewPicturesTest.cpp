@@ -1,12 +1,15 @@
 // Pictures of the standings as a coach sees them after a league day, at a portrait phone's, a landscape
 // phone's and a desktop window's size: a full division of 20 clubs with a present coach's club, and a short
 // second division with a club not placed yet. Each also checks that nothing of the screen lies outside its
-// canvas.
+// canvas, and that every club's row is in view, whole, at one height.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "screens/matchday/MatchDayFixture.h"
+#include "platform/ui/RectTransform.h"
 #include "screens/matchday/StandingsView.h"
 
 namespace zorbalo::testing {
@@ -24,7 +27,30 @@ protected:
         auto* view = UiHarness::FindComponent<StandingsView>("_Canvas/StandingsView");
         ASSERT_TRUE(view);
         EXPECT_EQ(UiHarness::GeometryErrors(view->gameObject()), std::vector<std::string>{});
-        SaveAtThreeSizes("standings-" + name);
+        const int clubs = shown->teams.Count();
+        SaveAtThreeSizes("standings-" + name, [&](const std::string& size) { EveryRowInView(clubs, size); });
+    }
+
+    // The table shows all its clubs at once: each row lies inside the viewport, and all rows share one height.
+    static void EveryRowInView(int clubs, const std::string& size) {
+        const std::string viewport = "_Canvas/StandingsView/TablePanel/Viewport";
+        platform::GameObject* content = UiHarness::Find(viewport + "/Content");
+        ASSERT_TRUE(content) << size;
+        const platform::UiRect view = platform::RectTransform::RectOf(UiHarness::Find(viewport));
+        std::vector<platform::UiRect> rows;
+        for (int i = 0; i < content->ChildCount(); ++i)
+            if (platform::GameObject* row = content->Child(i); !row->IsDestroyed() && row->activeSelf())
+                rows.push_back(platform::RectTransform::RectOf(row));
+        ASSERT_EQ(static_cast<int>(rows.size()), clubs) << size;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const platform::UiRect& r = rows[i];
+            EXPECT_GE(r.x, view.x - 0.5f) << size << " row " << i;
+            EXPECT_LE(r.x + r.width, view.x + view.width + 0.5f) << size << " row " << i;
+            EXPECT_GE(r.y, view.y - 0.5f) << size << " row " << i;
+            EXPECT_LE(r.y + r.height, view.y + view.height + 0.5f) << size << " row " << i;
+            EXPECT_NEAR(r.height, rows[0].height, 0.5f) << size << " row " << i;
+            EXPECT_GT(r.height, 0.0f) << size << " row " << i;
+        }
     }
 };
 
