@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -215,6 +216,20 @@ public:
     platform::Task CoachAcceptsInvitation(std::shared_ptr<Coach> coachFired,
                                           std::shared_ptr<Coach> coachInvited, std::shared_ptr<Team> team,
                                           std::shared_ptr<BooleanObj> accepted);
+
+    // ---- Saving (a stand-in until the saved games are built: DataManagerSaveGameStandIn.cpp) ------------------
+    // Writes the current game: a save by the player (false, false, the screen's action, whether a listed save is
+    // replaced and its path), the season loop's automatic save before a match day (true, false, none, false, none)
+    // and the club screen's save as the application is paused (true, true, none, false, none). forcedSave is not
+    // used.
+    void SaveGame(bool isAutoSave, bool forcedSave, std::function<void()> onSave, bool isOverwrite,
+                  std::string overwritePath);
+
+    // ---- Online operations (stand-ins until the online services are built: DataManagerOnlineStandIns.cpp) --
+    // Sends the points of the human coaches who are due to the world ranking and returns at once.
+    void UpdateCoachPointsInServer(bool newSeason, bool showInfoAndWarnings, bool forceSend);
+    // Opens the server's application page of the link key in the browser, after the online check.
+    platform::Task OpenPageAppl(std::string linkKey);
 
     // ---- Fields -----------------------------------------------------------------------------
     GameProperties properties;
