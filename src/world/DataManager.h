@@ -224,6 +224,8 @@ public:
     // used.
     void SaveGame(bool isAutoSave, bool forcedSave, std::function<void()> onSave, bool isOverwrite,
                   std::string overwritePath);
+    // True when the saved-games folder holds at least one saved game this build can read.
+    bool HasSavedGames();
 
     // ---- Online operations (stand-ins until the online services are built: DataManagerOnlineStandIns.cpp) --
     // Sends the points of the human coaches who are due to the world ranking and returns at once.
