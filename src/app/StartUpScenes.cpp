@@ -8,7 +8,7 @@
 #include "platform/log/Log.h"
 #include "platform/ui/Template.h"
 #include "screens/RegisterScreens.h"
-#include "ui/MainMenuStandIn.h"
+#include "screens/frontend/MenuManager.h"
 #include "ui/ScreenController.h"
 #include "world/DataManager.h"
 
@@ -35,7 +35,7 @@ void StartUpScenes::BuildFirstScene() {
 }
 
 void StartUpScenes::BuildMainMenuScene() {
-    if (!platform::Template::Instantiate(MainMenuStandIn::TEMPLATE_NAME, nullptr))
+    if (!platform::Template::Instantiate(MenuManager::TEMPLATE_NAME, nullptr))
         platform::Log::Error("The start menu's scene could not be built");
 }
 

@@ -20,7 +20,7 @@ public:
     // The first scene's objects. The data manager's start comes before every other start of the scene (its
     // start order), so the stored language is read before the splash looks for one.
     static void BuildFirstScene();
-    // The start menu's scene; until the start menu is built it holds the start menu's stand-in.
+    // The start menu's scene: its canvas "Canvas" with the start menu.
     static void BuildMainMenuScene();
 };
 

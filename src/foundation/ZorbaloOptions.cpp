@@ -276,6 +276,13 @@ void ZorbaloOptions::ManageLastChoiceLeague(Util::ManageOption mode, ListOfParam
     walk.Text("lastChoiceLeague", std::nullopt, lastChoiceLeague, std::nullopt, kHidden);
 }
 
+void ZorbaloOptions::ManageChooseInitialTeam(Util::ManageOption mode, ListOfParameters* listOfParameters) {
+    Walk walk(mode, listOfParameters);
+    walk.Section("ID:OPTIONS_GAME");
+    walk.Bool("chooseInitialTeam", "ID:OPTIONS_CHOOSE_INITIAL_TEAM", chooseInitialTeam, CHOOSE_INITIAL_TEAM_DEFAULT,
+              kBoolRow);
+}
+
 void ZorbaloOptions::ManageOptions(Util::ManageOption mode, ListOfParameters* list) {
     Walk walk(mode, list);
 
@@ -309,9 +316,8 @@ void ZorbaloOptions::ManageOptions(Util::ManageOption mode, ListOfParameters* li
     walk.Bool("simulationSkipCoachNewsDisplay", "ID:OPTIONS_SIMULATION_SKIP_COACH_NEWS_DISPLAY",
               simulationSkipCoachNewsDisplay, SIMULATION_SKIP_COACH_NEWS_DISPLAY_DEFAULT, kBoolRowNoReset);
 
+    ManageChooseInitialTeam(mode, list);
     walk.Section("ID:OPTIONS_GAME");
-    walk.Bool("chooseInitialTeam", "ID:OPTIONS_CHOOSE_INITIAL_TEAM", chooseInitialTeam, CHOOSE_INITIAL_TEAM_DEFAULT,
-              kBoolRow);
     walk.Bool("playWorldRanking", "ID:OPTIONS_PLAY_WORLD_RANKING", playWorldRanking, false, kBoolRow);
     bool pause = PauseOnTaskSwitch();
     walk.Bool("pauseOnTaskSwitch", "ID:OPTIONS_PAUSE_ON_TASK_SWITCH", pause, PAUSE_ON_TASK_SWITCH_DEFAULT, kBoolRow);

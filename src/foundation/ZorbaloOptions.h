@@ -250,6 +250,8 @@ public:
     // league picker writes its choices with these.
     static void ManageDivisionOptions(Util::ManageOption mode, ListOfParameters* listOfParameters);
     static void ManageLastChoiceLeague(Util::ManageOption mode, ListOfParameters* listOfParameters);
+    // The walk's step for chooseInitialTeam: the coaches screen stores the club choice with it when it is made.
+    static void ManageChooseInitialTeam(Util::ManageOption mode, ListOfParameters* listOfParameters);
     // The options screen's save: every shown option takes its row's value (the others keep theirs), the clubs
     // get their new history lengths, and every option is written.
     static void ParametersSaved(ListOfParameters& parametersList);

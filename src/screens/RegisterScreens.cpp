@@ -2,6 +2,8 @@
 #include "screens/RegisterScreens.h"
 
 #include "platform/ui/Template.h"
+#include "screens/frontend/CoachesView.h"
+#include "screens/frontend/MenuManager.h"
 #include "screens/matchday/CupDrawView.h"
 #include "screens/matchday/LeagueCalendarView.h"
 #include "screens/matchday/MatchesView.h"
@@ -13,9 +15,11 @@ namespace zorbalo {
 
 void RegisterScreens() {
     RegisterUiComponents();
+    platform::TemplateRegistry::Register<CoachesView>("CoachesView");
     platform::TemplateRegistry::Register<CupDrawView>("CupDrawView");
     platform::TemplateRegistry::Register<LeagueCalendarView>("LeagueCalendarView");
     platform::TemplateRegistry::Register<MatchesView>("MatchesView");
+    platform::TemplateRegistry::Register<MenuManager>("MenuManager");
     platform::TemplateRegistry::Register<StandingsView>("StandingsView");
     platform::TemplateRegistry::Register<SubstitutionsView>("SubstitutionsView");
 }

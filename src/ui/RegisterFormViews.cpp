@@ -4,7 +4,6 @@
 #include "foundation/SplashscreenManager.h"
 #include "platform/ui/Template.h"
 #include "ui/LanguageView.h"
-#include "ui/MainMenuStandIn.h"
 #include "ui/ParametersView.h"
 #include "ui/PickerScrollList.h"
 
@@ -16,7 +15,6 @@ void RegisterFormViews() {
     TemplateRegistry::Register<ParameterRowTag>("ParameterRowTag");
     TemplateRegistry::Register<LanguageView>("LanguageView");
     TemplateRegistry::Register<PickerScrollList>("PickerScrollList");
-    TemplateRegistry::Register<MainMenuStandIn>("MainMenuStandIn");
     TemplateRegistry::Register<SplashscreenManager>("SplashscreenManager");
 }
 

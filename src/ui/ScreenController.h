@@ -54,7 +54,7 @@ class ZorList;
 
 enum class SubstitutionsViewRunMode : int32_t;
 
-// The two modes of the coaches screen (built with that screen).
+// The two modes of the coaches screen.
 enum class CoachManagerViewMode : int32_t { Login = 0, InGame = 1 };
 
 class ScreenController : public platform::Component, public ScreenControllerInterface {
@@ -128,7 +128,7 @@ public:
     // ---- Own state ---------------------------------------------------------------------------------------
     // The loading overlay shown now, if any.
     platform::ObjectRef currentLoadingScreen;
-    // The coaches screen opened in its log-in mode (built with that screen).
+    // The coaches screen opened in its log-in mode.
     platform::ObjectRef coachesViewObj;
     // What the options editor runs after saving; replaced by every opening of the options editor.
     Action optionsReturnAction;
@@ -219,6 +219,13 @@ public:
     // The next round of both cups; with a base club every club shown opens its squad list. Returns at once.
     void ShowCupDrawView(std::shared_ptr<Team> baseTeam);
 
+    // ---- The coaches screen (screens/frontend/ScreenControllerCoaches.cpp) -----------------------------------
+    // In its in-game mode, returning at once; onClose runs when it closes (may be none).
+    void ShowCoachesView(Action onClose);
+    // In its log-in mode for the new-game set-up, remembered in coachesViewObj; ends after one frame, the
+    // screen staying until it closes itself with one of the two actions.
+    platform::Task ShowCoachesView(Action onCloseOK, Action onCloseCancel);
+
     // ---- Forms (ScreenControllerForms.cpp) ----------------------------------------------------------------
     // The parameter grid over the list; the title is a translation key, the save action may be none (a
     // read-only table). Returns at once.
@@ -267,9 +274,9 @@ public:
 
     // ---- Stand-ins for screens built by later work -------------------------------------------------------
     // Show operations: each logs that its screen is not built yet and returns (the squad list after running
-    // its close action, so that a caller holding something until it closes is released).
+    // its close action, so that a caller holding something until it closes is released; the names editor
+    // after hiding the loading overlay and running its action, as the editor does when it closes).
     void ShowTeamView(std::shared_ptr<Team> team, std::shared_ptr<Match> currentMatch);
-    void ShowCoachesView(Action onClose);
     void ShowPlayerListView(std::shared_ptr<Team> team, std::shared_ptr<Team> baseTeam, Action onClose = {});
     void ShowRankingView(bool showLoadingView, bool showWarningMessages, std::function<bool()> checkBeforeShowing);
     void ShowSaveLoadView(bool saveMode, Action onSave, Action onBack);
@@ -287,7 +294,6 @@ public:
     void ShowTitlesView();
     // Waiting routines: each logs that its screen is not built yet and ends at once.
     platform::Task ShowMatchesView();
-    platform::Task ShowCoachesView(Action onCloseOK, Action onCloseCancel);
     platform::Task ShowCoachNews(float secondsToClose);
     platform::Task ShowCoachNews(std::shared_ptr<ZorList> newsList, float secondsToClose);
     platform::Task ShowEndSeasonView(std::shared_ptr<Team> leagueWinner, std::shared_ptr<Team> league2nd,

@@ -24,7 +24,6 @@ platform::Task ScreenController::StandInTask(std::string operation) {
 // ---- Show operations ---------------------------------------------------------------------------------------
 
 void ScreenController::ShowTeamView(std::shared_ptr<Team>, std::shared_ptr<Match>) { StandIn("ShowTeamView"); }
-void ScreenController::ShowCoachesView(Action) { StandIn("ShowCoachesView"); }
 // The squad list runs its close action when it closes; so does its stand-in before it ends, or a caller
 // holding something until then (the standings' count-down) would hold it for ever.
 void ScreenController::ShowPlayerListView(std::shared_ptr<Team>, std::shared_ptr<Team>, Action onClose) {
@@ -33,7 +32,14 @@ void ScreenController::ShowPlayerListView(std::shared_ptr<Team>, std::shared_ptr
 }
 void ScreenController::ShowRankingView(bool, bool, std::function<bool()>) { StandIn("ShowRankingView"); }
 void ScreenController::ShowSaveLoadView(bool, Action, Action) { StandIn("ShowSaveLoadView"); }
-void ScreenController::ShowEditTeamsView(bool, Action) { StandIn("ShowEditTeamsView"); }
+// The start menu empties the world and shows the loading overlay before it opens the names editor, which hides
+// the overlay and runs its action when it closes; so does its stand-in, or the menu would stay under the
+// overlay for ever.
+void ScreenController::ShowEditTeamsView(bool, Action onTeamsEdited) {
+    StandIn("ShowEditTeamsView");
+    HideLoadingView();
+    if (onTeamsEdited) onTeamsEdited();
+}
 void ScreenController::ShowBankAccount(std::shared_ptr<Bank>) { StandIn("ShowBankAccount"); }
 void ScreenController::ShowTicketsView(std::shared_ptr<ZorLimitedList>) { StandIn("ShowTicketsView"); }
 void ScreenController::ShowStadiumView(std::shared_ptr<Team>, Action) { StandIn("ShowStadiumView"); }
@@ -52,8 +58,6 @@ void ScreenController::ShowPlayerMarketView() { StandIn("ShowPlayerMarketView");
 void ScreenController::ShowTitlesView() { StandIn("ShowTitlesView"); }
 
 // ---- Waiting routines --------------------------------------------------------------------------------------
-
-platform::Task ScreenController::ShowCoachesView(Action, Action) { return StandInTask("ShowCoachesView"); }
 
 platform::Task ScreenController::ShowCoachNews(float secondsToClose) {
     // What needs no screen is decided here already: nothing to show, or news the options say to skip.

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "app/StartUpScenes.h"
+#include "screens/RegisterScreens.h"
 #include "foundation/SoundManager.h"
 #include "foundation/Util.h"
 #include "foundation/ZorbaloOptions.h"
@@ -120,6 +121,7 @@ TEST_F(FormRowsTest, PicturesOfTheStartMenuTheOptionsEditorAndTheLanguagePicker)
         UseLanguage(code);
         const std::string lang = code == "EN" ? "en" : "es";
         controller->SetAlpha(1.0f);
+        RegisterScreens();
         platform::Engine::RegisterScene("Menu19", &StartUpScenes::BuildMainMenuScene);
         controller->ShowMainMenu();
         harness->RunFrames(SHOW_FRAMES);

@@ -19,6 +19,7 @@
 #include "foundation/BooleanObj.h"
 #include "ui/DialogPopUpView.h"
 #include "ui/PauseView.h"
+#include "screens/RegisterScreens.h"
 #include "ui/ScreenFixture.h"
 
 namespace zorbalo::testing {
@@ -114,14 +115,16 @@ TEST_F(ScreenControllerTest, ThePauseRoutineEndsWhenTheOverlayClosesItselfAndDes
 }
 
 TEST_F(ScreenControllerTest, ThePauseOverlaysOtherButtonsOpenTheirScreensAboveIt) {
+    RegisterScreens();
     TaskRef routine = platform::StartTask(Canvas(), controller->ShowPauseView());
     harness->RunFrames(ScreenTest::SHOW_FRAMES);
     ASSERT_TRUE(harness->Press("_Canvas/PauseView/Panel/OptionsButton"));
-    ASSERT_TRUE(harness->Press("_Canvas/PauseView/Panel/CoachesButton"));
-    // The options editor opens above the overlay; the coaches screen comes with later work (its stand-in says
-    // so). The overlay stays.
+    // The options editor opens above the overlay, and so does the coaches screen. The overlay stays.
     EXPECT_EQ(Canvas()->NewestChild()->name, "ParametersView");
-    EXPECT_EQ(CountLogged(platform::LogLevel::Warning, "ShowCoachesView: stand-in"), 1);
+    platform::GameObject::Destroy(Canvas()->NewestChild());
+    harness->RunFrames(1);
+    ASSERT_TRUE(harness->Press("_Canvas/PauseView/Panel/CoachesButton"));
+    EXPECT_EQ(Canvas()->NewestChild()->name, "CoachesView");
     EXPECT_FALSE(routine.IsDone());
 }
 
