@@ -142,6 +142,7 @@ GameObject* CoachesView::AddCoachRow(const GameObject* base, const std::shared_p
     if (!base || !coach || !coachGroupParent) return nullptr;
     GameObject* row = platform::Template::Clone(base, coachGroupParent->gameObject());
     if (!row) return nullptr;
+    row->name = coach->Name();
     row->SetActive(true);
     DarkenListBackgroundObj(row, darken);
     ShowCoachName(row, *coach);
@@ -291,6 +292,7 @@ void CoachesView::FillRecordedCoachesPanel() {
     const auto newRow = [&](const std::string& name, const std::string& guid) {
         GameObject* row = platform::Template::Clone(base, group);
         if (!row) return row;
+        row->name = guid.empty() ? "NewCoach" : guid;
         row->SetActive(true);
         DarkenListBackgroundObj(row, darkenThis, darkenNext);
         Util::SetGameObjectText(row, "Name", name);
@@ -437,6 +439,7 @@ void CoachesView::FillTeamPanel(const ListOfTeams& candidates) {
             const std::shared_ptr<Team> team = candidates.Get(i);
             GameObject* row = platform::Template::Clone(base, teamGroupParent->gameObject());
             if (!row) continue;
+            row->name = team->Name();
             row->SetActive(true);
             DarkenListBackgroundObj(row, darkenThis, darkenNext);
             if (platform::Text* name = Util::GetGameObjectText(row, "Name")) {
@@ -472,7 +475,7 @@ void CoachesView::RemoveTeamPanelTransparency() {
     if (GameObject* panel = teamPanel.Get()) SetGameObjectTransparent(panel, false);
 }
 
-void CoachesView::TeamPressed(const std::shared_ptr<Coach>& coach, const std::shared_ptr<Team>& team) {
+void CoachesView::TeamPressed(std::shared_ptr<Coach> coach, std::shared_ptr<Team> team) {
     DataManager* dm = DataManager::instance;
     if (!coach || !team || !dm) return;
     if (team->division && team->division->Type() == DivisionType::Regional) {

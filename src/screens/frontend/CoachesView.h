@@ -120,8 +120,8 @@ public:
     void FillTeamPanel(const ListOfTeams& candidates);
     void RemoveTeamPanelTransparency();
     // The coach takes the club; a regional club first changes places with a drawn computer club of the last
-    // main division.
-    void TeamPressed(const std::shared_ptr<Coach>& coach, const std::shared_ptr<Team>& team);
+    // main division. By value: the coach is often newCoach itself, which this clears.
+    void TeamPressed(std::shared_ptr<Coach> coach, std::shared_ptr<Team> team);
     void InsertNewCoach(const std::shared_ptr<Coach>& coach);
 
     // ---- In game ------------------------------------------------------------------------------------------
