@@ -19,6 +19,9 @@ What it writes (names are resource names, without ".png"):
   Art/Coach/       the coach-event pictures and news icons, the icon of a coach without a club, and the
                    two larger pictures of the job-offer and dismissal dialogs.
   Art/Backgrounds/ the full-screen background of the screens.
+  Art/Menu/        the start menu's two partner adverts (invented), Portuguese and English.
+  LeagueFlags/     a flag for each nation the league picker offers; Art/Icons/icon_human marks a club with a
+                   human coach.
 
 Usage: python3 tools/make_ui_art.py [RESOURCES_DIR]   (default: resources next to this tools/ folder)
 """
@@ -896,6 +899,106 @@ def coach_pictures(out):
     p.save(out("Art/Coach/message_fired"))
 
 
+# ---- The start menu and the coaches screen: league flags, the human-coach mark, partner adverts ----------
+
+def _flag_stripes(p, w, h, colours, vertical_stripes, weights=None):
+    """Stripes across the flag's ground, in proportion to their weights."""
+    weights = weights or [1] * len(colours)
+    total = float(sum(weights))
+    at = 0.0
+    for colour, weight in zip(colours, weights):
+        a, b = at / total, (at + weight) / total
+        if vertical_stripes:
+            p.paint(Box(w * a, 0, w * b + 0.5, h), colour)
+        else:
+            p.paint(Box(0, h * a, w, h * b + 0.5), colour)
+        at += weight
+
+
+def _flag_cross(p, w, h, colour, arm):
+    p.paint(Union(Box(0, h / 2 - arm, w, h / 2 + arm), Box(w / 2 - arm, 0, w / 2 + arm, h)), colour)
+
+
+def _flag_saltire(p, w, h, colour, arm):
+    p.paint(Union(Capsule(0, 0, w, h, arm), Capsule(0, h, w, 0, arm)), colour)
+
+
+FLAG_RECIPES = {
+    "ARG": lambda p, w, h: (_flag_stripes(p, w, h, [(117, 170, 219), WHITE, (117, 170, 219)], False),
+                            p.paint(Circle(w / 2, h / 2, h * 0.11), GOLD)),
+    "BEL": lambda p, w, h: _flag_stripes(p, w, h, [(20, 20, 20), (250, 216, 50), (225, 40, 50)], True),
+    "BRA": lambda p, w, h: (p.paint(Box(0, 0, w, h), (0, 150, 60)),
+                            p.paint(Polygon([(w * 0.08, h / 2), (w / 2, h * 0.1), (w * 0.92, h / 2), (w / 2, h * 0.9)]),
+                                    (250, 220, 0)),
+                            p.paint(Circle(w / 2, h / 2, h * 0.22), (0, 40, 120))),
+    "ENG": lambda p, w, h: (p.paint(Box(0, 0, w, h), WHITE), _flag_cross(p, w, h, (205, 30, 45), h * 0.1)),
+    "ESP": lambda p, w, h: _flag_stripes(p, w, h, [(200, 20, 30), (250, 200, 0), (200, 20, 30)], False, [1, 2, 1]),
+    "FRA": lambda p, w, h: _flag_stripes(p, w, h, [(0, 50, 150), WHITE, (235, 40, 55)], True),
+    "GER": lambda p, w, h: _flag_stripes(p, w, h, [(20, 20, 20), (220, 0, 0), (255, 205, 0)], False),
+    "ITA": lambda p, w, h: _flag_stripes(p, w, h, [(0, 145, 70), WHITE, (205, 33, 42)], True),
+    "MEX": lambda p, w, h: (_flag_stripes(p, w, h, [(0, 104, 71), WHITE, (206, 17, 38)], True),
+                            p.paint(Circle(w / 2, h / 2, h * 0.12), (140, 100, 50))),
+    "NED": lambda p, w, h: _flag_stripes(p, w, h, [(175, 28, 40), WHITE, (33, 70, 140)], False),
+    "POR": lambda p, w, h: (_flag_stripes(p, w, h, [(0, 102, 0), (255, 0, 0)], True, [2, 3]),
+                            p.paint(Circle(w * 0.4, h / 2, h * 0.2), (255, 220, 0)),
+                            p.paint(Circle(w * 0.4, h / 2, h * 0.12), (255, 0, 0))),
+    "SCO": lambda p, w, h: (p.paint(Box(0, 0, w, h), (0, 94, 184)), _flag_saltire(p, w, h, WHITE, h * 0.09)),
+}
+
+
+def league_flag(recipe, w=120, h=80):
+    """A nation's flag on a rounded card: the recipe paints the full card, which is then clipped."""
+    flat = Picture(w, h)
+    recipe(flat, w, h)
+    p = Picture(w, h)
+    card = Box(1, 1, w - 1, h - 1, h * 0.08)
+    p.paint(Moved(card, 0, 1), (0, 0, 0), alpha=0.3, soft=2)
+
+    def sampled(x, y):
+        i = (min(h - 1, int(y)) * w + min(w - 1, int(x))) * 4
+        return tuple(int(round(flat.px[i + k] * 255)) for k in range(3))
+
+    p.paint(card, sampled)
+    p.paint(Outline(card, 0.8), (0, 0, 0), alpha=0.35)
+    return p
+
+
+def human_icon(s=64):
+    """The mark of a club with a human coach: a person on a gold disc."""
+    p = Picture(s, s)
+    c = s / 2
+    p.paint(Circle(c, c + s * 0.02, s * 0.46), (0, 0, 0), alpha=0.35, soft=s * 0.04)
+    p.paint(Circle(c, c, s * 0.46), vertical(GOLD, shade(GOLD, 0.78), 0, s))
+    p.paint(Both(person(c, s * 0.2, s * 0.6), Circle(c, c, s * 0.44)), NAVY)
+    return p
+
+
+def partner_advert(band):
+    """An invented partner's advert: a ball and a handshake of two arcs over a band of the language's colours."""
+    w, h = 360, 120
+    p = Picture(w, h)
+    ground = Box(2, 2, w - 2, h - 2, 18)
+    p.paint(Moved(ground, 0, 3), (0, 0, 0), alpha=0.35, soft=4)
+    p.paint(ground, vertical(NAVY_LIGHT, NAVY_MID, 0, h))
+    for i, colour in enumerate(band):
+        p.paint(Both(ground, Box(0, h - 26 + i * 8, w, h - 18 + i * 8)), colour)
+    ball(p, h * 0.5, h * 0.44, h * 0.28)
+    p.paint(Union(Arc(w * 0.52, h * 0.5, h * 0.18, math.pi * 0.9, math.pi * 2.1, h * 0.05),
+                  Arc(w * 0.68, h * 0.38, h * 0.18, -math.pi * 0.1, math.pi * 1.1, h * 0.05)), GOLD)
+    p.paint(Box(w * 0.8, h * 0.25, w * 0.93, h * 0.33, 4), WHITE, alpha=0.8)
+    p.paint(Box(w * 0.8, h * 0.42, w * 0.9, h * 0.5, 4), WHITE, alpha=0.6)
+    p.paint(Outline(ground, 1.2), (120, 140, 170))
+    return p
+
+
+def start_menu_pictures(out):
+    for code, recipe in sorted(FLAG_RECIPES.items()):
+        league_flag(recipe).save(out("LeagueFlags/" + code))
+    human_icon().save(out("Art/Icons/icon_human"))
+    partner_advert([(0, 102, 0), (255, 0, 0)]).save(out("Art/Menu/partner_pt"))
+    partner_advert([(205, 30, 45), WHITE, (0, 50, 150)]).save(out("Art/Menu/partner_en"))
+
+
 def write_borders(root):
     """Each sliced picture's borders beside it, as NAME.border.txt: "left bottom right top" in pixels."""
     for (name, left, bottom, right, top) in BORDERS:
@@ -926,6 +1029,7 @@ def main():
     loading_pictures(out)
     match_event_pictures(out)
     coach_pictures(out)
+    start_menu_pictures(out)
     write_borders(root)
 
 

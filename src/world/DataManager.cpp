@@ -60,6 +60,9 @@ std::optional<CompetitionType> FirstCompetition(std::span<const CoachEventParame
 DataManager::DataManager()
     : // The project's version from the build (CMakeLists.txt), the first part of GetGameVersion.
       version19(ZORBALO_VERSION),
+      // The start menu's title and version title, shown without a menu logo.
+      appTitle19(kProductName),
+      versionTitle19(fmt::format("v{}", ZORBALO_VERSION)),
       // The style colours' defaults.
       DEFAULT_TEXTCOLOR{1.0f, 1.0f, 1.0f, 1.0f},
       BACKGROUND_STANDARD_COLOR{0.07f, 0.16f, 0.10f, 1.0f},

@@ -55,10 +55,10 @@ TEST_F(MenuManagerTest, ItStartsClearingTheCoverWithItsTextsInTheActiveLanguage)
     EXPECT_EQ(menu->playText, LanguageController::Translate("MENU_PLAYTEXT"));
     EXPECT_NE(menu->leagueTeamNumberErrorMsg.find("{1}"), std::string::npos);
     // The update badge follows its option, which a first start reads as set.
-    EXPECT_TRUE(Shown("Canvas/MenuGroup/Editor/Button/UpdateAvailable"));
+    EXPECT_TRUE(Shown("Canvas/MenuGroup/Editor/UpdateAvailable"));
     ZorbaloOptions::updateAvailable = false;
     menu->UpdateButtons();
-    EXPECT_FALSE(Shown("Canvas/MenuGroup/Editor/Button/UpdateAvailable"));
+    EXPECT_FALSE(Shown("Canvas/MenuGroup/Editor/UpdateAvailable"));
     EXPECT_FALSE(Shown("Canvas/SocialButton"));
     EXPECT_TRUE(Shown("Canvas/MenuGroup/Exit"));
 }
