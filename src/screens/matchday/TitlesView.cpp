@@ -27,14 +27,18 @@ using platform::GameObject;
 namespace {
 
 // One competition's block of a season-winners row ("LeagueWinner", ...): the club's name and logo and the
-// coach's name in his colour. A season without that winner, or whose club or coach no longer exists, leaves
-// the block as the row template has it.
+// coach's name in his colour (a club that had no coach: an empty name in the standard coach colour). A season
+// without that winner, or whose club no longer exists, leaves the block as the row template has it.
 void ShowWinner(const GameObject* row, const std::string& block,
                 const std::optional<LastWinnersRecord::Winner>& winner) {
-    if (!winner || !winner->first || !winner->second) return;
+    if (!winner || !winner->first) return;
     if (platform::Text* name = Util::GetGameObjectText(row, block + "/TeamName")) name->text = winner->first->Name();
     CompetitionView::SetCoachName(Util::GetGameObjectText(row, block + "/CoachName"), winner->second.get());
-    winner->first->DrawLogoOnImage(Util::GetGameObjectImage(row, block + "/Shirt"));
+    // The template's empty block has no picture to show; the club's logo or shirt does.
+    if (platform::Image* shirt = Util::GetGameObjectImage(row, block + "/Shirt")) {
+        shirt->color = platform::UiColor{1.0f, 1.0f, 1.0f, 1.0f};
+        winner->first->DrawLogoOnImage(shirt);
+    }
 }
 
 void SetNumber(const GameObject* row, std::string_view child, int value) {
