@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/BooleanObj.h"
+#include "foundation/Util.h"
 #include "model/Coach.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
@@ -62,6 +63,10 @@ void CompetitionView::SetCoachName(platform::Text* text, const Coach* coach) {
         text->color = coach->GetCoachTextColor();
     else if (DataManager::instance)
         text->color = DataManager::instance->COLOR_COACH_STANDARD;
+}
+
+void CompetitionView::SetNumber(const GameObject* row, std::string_view child, int value) {
+    if (platform::Text* text = Util::GetGameObjectText(row, child)) text->text = std::to_string(value);
 }
 
 } // namespace zorbalo

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Task.h"
@@ -41,6 +42,8 @@ public:
     static void DestroyRows(platform::GameObject* parent);
     // The coach's name in his colour; without a coach an empty name in the standard coach colour.
     static void SetCoachName(platform::Text* text, const Coach* coach);
+    // A whole number in plain decimal on the row's text child (nothing without one).
+    static void SetNumber(const platform::GameObject* row, std::string_view child, int value);
 
 protected:
     // What the screen does when its count-down reaches 0.

@@ -28,14 +28,6 @@ namespace zorbalo {
 
 using platform::GameObject;
 
-namespace {
-
-void SetNumber(const GameObject* row, std::string_view child, int value) {
-    if (platform::Text* text = Util::GetGameObjectText(row, child)) text->text = std::to_string(value);
-}
-
-} // namespace
-
 void StandingsView::Awake() {
     RegisterHandler("NextButtonPressed", [this] { NextButtonPressed(); });
     RegisterHandler("PreviousButtonPressed", [this] { PreviousButtonPressed(); });

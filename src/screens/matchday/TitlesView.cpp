@@ -41,10 +41,6 @@ void ShowWinner(const GameObject* row, const std::string& block,
     }
 }
 
-void SetNumber(const GameObject* row, std::string_view child, int value) {
-    if (platform::Text* text = Util::GetGameObjectText(row, child)) text->text = std::to_string(value);
-}
-
 void SetActive(const platform::ObjectRef& object, bool active) {
     if (GameObject* o = object.Get()) o->SetActive(active);
 }
