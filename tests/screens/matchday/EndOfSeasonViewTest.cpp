@@ -1,7 +1,8 @@
 // The end-of-season screen through the harness: its places filled (an absent third club and an absent cup
 // winner hidden, a club without a coach with an empty coach name in the standard colour), and its count-down
 // in frames at the harness's 1/64 s step, started from a task inside a frame as the season loop starts it:
-// it presses the screen's own back button, every touch gives the full time again, and 0 s waits for the button.
+// it presses the screen's own back button, every touch gives the full time again, and 0 s waits for the button;
+// and a change of language while it shows.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -130,6 +131,20 @@ TEST_F(EndOfSeasonViewTest, ThePlacesAreFilledAndAnAbsentThirdClubOrCupWinnerIsH
     }
     EXPECT_EQ(CountLogged(platform::LogLevel::Breadcrumb, "ENDOFSEASON START"), 4);
     EXPECT_EQ(CountLogged(platform::LogLevel::Breadcrumb, "ENDOFSEASON CLOSE"), 4);
+}
+
+// A change of language while the screen is open translates its captions again; the places stay filled.
+TEST_F(EndOfSeasonViewTest, ALanguageChangeTranslatesTheCaptionsAgain) {
+    ASSERT_TRUE(Open(AllSix(), 0.0f));
+    harness->RunFrames(ScreenTest::SHOW_FRAMES);
+    EXPECT_EQ(Read("LeaguePanel/First/Caption"), "Champions");
+    UseLanguage("ES");
+    harness->RunFrames(2);
+    EXPECT_EQ(Read("TitleBar/Title"), "Fin de temporada");
+    EXPECT_EQ(Read("LeaguePanel/First/Caption"), "Campeón");
+    EXPECT_EQ(Read("BestAttackPanel/Caption"), "Mejor ataque");
+    EXPECT_EQ(Read("LeaguePanel/First/Team"), club[0]->Name());
+    EXPECT_EQ(Read("BestAttackPanel/Goals"), std::to_string(club[5]->teamSeason.goalsFor));
 }
 
 TEST_F(EndOfSeasonViewTest, TheCountDownPressesTheBackButtonOnTimeAndATouchStartsItAgain) {
