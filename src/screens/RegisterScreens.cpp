@@ -5,10 +5,12 @@
 #include "screens/frontend/CoachesView.h"
 #include "screens/frontend/MenuManager.h"
 #include "screens/matchday/CupDrawView.h"
+#include "screens/matchday/EndOfSeasonView.h"
 #include "screens/matchday/LeagueCalendarView.h"
 #include "screens/matchday/MatchesView.h"
 #include "screens/matchday/StandingsView.h"
 #include "screens/matchday/SubstitutionsView.h"
+#include "screens/matchday/TitlesView.h"
 #include "ui/RegisterUiComponents.h"
 
 namespace zorbalo {
@@ -17,11 +19,13 @@ void RegisterScreens() {
     RegisterUiComponents();
     platform::TemplateRegistry::Register<CoachesView>("CoachesView");
     platform::TemplateRegistry::Register<CupDrawView>("CupDrawView");
+    platform::TemplateRegistry::Register<EndOfSeasonView>("EndOfSeasonView");
     platform::TemplateRegistry::Register<LeagueCalendarView>("LeagueCalendarView");
     platform::TemplateRegistry::Register<MatchesView>("MatchesView");
     platform::TemplateRegistry::Register<MenuManager>("MenuManager");
     platform::TemplateRegistry::Register<StandingsView>("StandingsView");
     platform::TemplateRegistry::Register<SubstitutionsView>("SubstitutionsView");
+    platform::TemplateRegistry::Register<TitlesView>("TitlesView");
 }
 
 } // namespace zorbalo

@@ -55,7 +55,6 @@ void ScreenController::ShowPlayerSellView(std::shared_ptr<ListOfPlayers>, std::s
     StandIn("ShowPlayerSellView");
 }
 void ScreenController::ShowPlayerMarketView() { StandIn("ShowPlayerMarketView"); }
-void ScreenController::ShowTitlesView() { StandIn("ShowTitlesView"); }
 
 // ---- Waiting routines --------------------------------------------------------------------------------------
 
@@ -73,12 +72,6 @@ platform::Task ScreenController::ShowCoachNews(float secondsToClose) {
 
 platform::Task ScreenController::ShowCoachNews(std::shared_ptr<ZorList>, float) {
     return StandInTask("ShowCoachNews");
-}
-
-platform::Task ScreenController::ShowEndSeasonView(std::shared_ptr<Team>, std::shared_ptr<Team>,
-                                                   std::shared_ptr<Team>, std::shared_ptr<Team>,
-                                                   std::shared_ptr<Team>, std::shared_ptr<Team>, float) {
-    return StandInTask("ShowEndSeasonView");
 }
 
 platform::Task ScreenController::ShowCoachScoreView() {
