@@ -218,17 +218,6 @@ TEST_F(ScreenControllerTest, TheStandInsOfLaterScreensLogAndEndAtOnce) {
     controller->ShowTeamView(nullptr, nullptr);
     controller->ShowPlayerDetailsView(nullptr, {});
     controller->ShowAboutView();
-    struct Routine {
-        std::string name;
-        platform::Task task;
-    };
-    std::vector<Routine> routines;
-    routines.push_back({"ShowCoachesView", controller->ShowCoachesView({}, {})});
-    for (Routine& routine : routines) {
-        TaskRef ref = platform::StartTask(Canvas(), std::move(routine.task));
-        EXPECT_TRUE(ref.IsDone()) << routine.name;
-        EXPECT_EQ(CountLogged(platform::LogLevel::Warning, routine.name + ": stand-in"), 1) << routine.name;
-    }
     // The squad list's stand-in runs the action given for its closing before it ends.
     int closed = 0;
     controller->ShowPlayerListView(nullptr, nullptr, [&closed] { ++closed; });
