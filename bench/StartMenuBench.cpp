@@ -1,9 +1,13 @@
 // Speed of the start menu and the new-game set-up, headless at a phone's size (540 x 960; headless draws no
 // text): the whole road of a new game of the largest nation (the menu, the league picker's OK, a typed coach
-// with a drawn club, the game scene loaded), the menu scene's load through its first frame, the opening of the
-// league picker, and the fill of the club panel with every club of the largest nation.
+// with a drawn club, the game scene loaded), the menu scene's load through its first frame drawn by the
+// software renderer, the opening of the league picker, and the fill of the club panel with every club of the
+// largest nation.
 #include <benchmark/benchmark.h>
 
+#include <SDL.h>
+
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -137,20 +141,30 @@ static void BM_NewGameRoadOfTheLargestNation(benchmark::State& state) {
 }
 BENCHMARK(BM_NewGameRoadOfTheLargestNation)->Unit(benchmark::kMillisecond);
 
-// The menu scene's load through the end of its first frame, in which the menu starts.
-static void BM_StartMenuStartToItsFirstFrame(benchmark::State& state) {
+// The menu scene's load through its first frame drawn by the software renderer at 540 x 960, every text
+// rasterised afresh: one iteration in a new world and renderer per repetition.
+static void BM_StartMenuStartToItsFirstDrawnFrame(benchmark::State& state) {
     MenuWorld world;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    platform::Renderer::Attach(renderer);
+    const int64_t rasterised = platform::Renderer::TextRasterisations();
+    double frameMs = 0;
     for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
         ScreenController::instance->ShowMainMenu();
         Engine::RunFrame();
-        state.PauseTiming();
-        if (!Engine::Find(ScreenController::START_MENU_CANVAS)) state.SkipWithError("no menu after a frame");
-        ScreenController::instance->StartUpNewGame(); // leaves the menu scene
-        Engine::RunFrame();
-        state.ResumeTiming();
+        frameMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        platform::Renderer::DrawFrame();
     }
+    state.counters["frameMs"] = frameMs;
+    if (!Engine::Find(ScreenController::START_MENU_CANVAS)) state.SkipWithError("no menu after a frame");
+    state.counters["texts"] = static_cast<double>(platform::Renderer::TextRasterisations() - rasterised);
+    platform::Renderer::Attach(nullptr);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
 }
-BENCHMARK(BM_StartMenuStartToItsFirstFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartMenuStartToItsFirstDrawnFrame)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(10);
 
 // The league picker's opening: the nations counted from the club files, their twelve entries and the sliders.
 static void BM_OpenTheLeaguePicker(benchmark::State& state) {
