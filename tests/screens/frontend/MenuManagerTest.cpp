@@ -277,17 +277,6 @@ TEST_F(MenuManagerTest, TheNamesEditorOpensOnAnEmptyWorldAndLeavesTheMenuUsable)
     EXPECT_TRUE(harness->Press("Canvas/MenuGroup/Options/Button"));
 }
 
-TEST_F(MenuManagerTest, PlayWithASavedGameOffersToContinueThroughTheLoadScreen) {
-    if (!DataManager::instance->HasSavedGames())
-        GTEST_SKIP() << "waiting for the saved games: HasSavedGames is still the stand-in that finds none";
-    OpenMenu();
-    ASSERT_TRUE(harness->Press("Canvas/MenuGroup/Play/Button"));
-    harness->RunFrames(SHOW_FRAMES);
-    ASSERT_TRUE(harness->Press("_Canvas/DialogPopUpSimple/Panel/Buttons/YesButton"));
-    harness->RunFrames(SHOW_FRAMES);
-    EXPECT_NE(UiHarness::Find("_Canvas/SaveLoadView"), nullptr);
-}
-
 // ---- The information message -------------------------------------------------------------------------------
 
 TEST_F(MenuManagerTest, TheInformationMinutesCountFrom2015WithTheFractionDropped) {

@@ -1,6 +1,6 @@
 // A new game set up as a player does it, headless on a fresh data folder: Play, the next league, both sliders,
 // OK; a typed coach who chooses his club from the list; Play again, and the game scene takes over with exactly
-// that coach at that club.
+// that coach at that club. With a saved game, Play asks first, and Continue opens the load screen.
 #include "model/Coach.h"
 #include "model/ListOfCoaches.h"
 #include "model/ListOfMatches.h"
@@ -79,6 +79,25 @@ TEST_F(NewGameWalkTest, FromPlayToTheGameSceneWithOneCoachAtTheChosenClub) {
     // The season loop's first day: the day's matches are made.
     EXPECT_TRUE(harness->RunUntil([] { return !DataManager::instance->allMatches->Empty(); }, 1200));
     EXPECT_EQ(DataManager::instance->allCoaches->GetAllHumanCoaches().Count(), 1);
+}
+
+TEST_F(NewGameWalkTest, WithASavedGamePlayOffersToContinueThroughTheLoadScreen) {
+    // A game with one coach, saved into the fresh data folder.
+    DataManager::instance->BuildNewGame("SCO");
+    auto coach = std::make_shared<Coach>("Saved Coach", -1, 0, true);
+    DataManager::instance->allTeams->Get(0)->SetCoach(coach);
+    DataManager::instance->allCoaches->Add(coach);
+    DataManager::instance->StartUpNewGame();
+    DataManager::instance->SaveGame(false, false, {}, false, "");
+    harness->RunFrames(SHOW_FRAMES);
+    if (!DataManager::instance->HasSavedGames())
+        GTEST_SKIP() << "waiting for the saved games: SaveGame and HasSavedGames are still the stand-ins";
+    OpenMenu();
+    ASSERT_TRUE(harness->Press("Canvas/MenuGroup/Play/Button"));
+    harness->RunFrames(SHOW_FRAMES);
+    ASSERT_TRUE(harness->Press("_Canvas/DialogPopUpSimple/Panel/Buttons/YesButton"));
+    harness->RunFrames(SHOW_FRAMES);
+    EXPECT_NE(UiHarness::Find("_Canvas/SaveLoadView"), nullptr);
 }
 
 } // namespace

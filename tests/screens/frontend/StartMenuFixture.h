@@ -17,6 +17,7 @@
 #include "platform/engine/GameObject.h"
 #include "foundation/TextCulture.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/storage/DataFolder.h"
 #include "platform/ui/Image.h"
 #include "screens/RegisterScreens.h"
 #include "screens/frontend/CoachesView.h"
@@ -28,13 +29,14 @@ namespace zorbalo::testing {
 class StartMenuTest : public ScreenTest {
 protected:
     void SetUp() override {
-        ScreenTest::SetUp();
-        RegisterScreens();
+        // A fresh data folder before the data manager places its saved games and names file in it.
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dataFolder = std::filesystem::temp_directory_path() /
                      ("zorbalo-menu-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dataFolder);
-        std::filesystem::create_directories(dataFolder);
+        ASSERT_TRUE(platform::DataFolder::Init(dataFolder));
+        ScreenTest::SetUp();
+        RegisterScreens();
         platform::Prefs::Open(dataFolder / platform::Prefs::FILE_NAME);
         ZorbaloOptions::ResetToStartValues();
         ZorbaloOptions::ReadOptions();
