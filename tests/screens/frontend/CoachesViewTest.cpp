@@ -84,8 +84,11 @@ protected:
 
 TEST_F(CoachesViewTest, LogInWithoutRecordedCoachesOpensTheNameInputAndABlankNameIsRefused) {
     BuildWorld("SCO", 3, 2);
+    dm()->properties.isSocialGame = true; // left by an earlier game: a new one is never social
     CoachesView* view = OpenLogin();
     ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(dm()->properties.isSocialGame);
+    EXPECT_TRUE(Shown("InputNameParent"));
     EXPECT_EQ(controller->coachesViewObj.Get(), view->gameObject());
     EXPECT_EQ(CountLogged(platform::LogLevel::Breadcrumb, "COACHES START"), 1);
     EXPECT_TRUE(view->doingNewCoachByInputField);
@@ -372,15 +375,18 @@ TEST_F(CoachesViewTest, BackClosesTheInputThenTheScreenWithTheCancelAction) {
     EXPECT_EQ(oks, 0);
 }
 
-TEST_F(CoachesViewTest, TheAddAreaHidesAtTheLimitVacationingCoachesIncluded) {
+TEST_F(CoachesViewTest, TheAddAreaHidesAtTheLimitVacationingCoachesIncludedAndInASocialGame) {
     const struct {
         int perDivisionIndex;
         int coaches;
+        bool social;
         bool shown;
-    } cases[] = {{3, 7, true}, {3, 8, false}, {0, 1, true}, {0, 2, false}, {5, 8, false}};
+    } cases[] = {{3, 7, false, true}, {3, 8, false, false}, {0, 1, false, true},
+                 {0, 2, false, false}, {5, 8, false, false}, {3, 1, true, false}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.perDivisionIndex) + " / " + std::to_string(c.coaches));
+        SCOPED_TRACE(std::to_string(c.perDivisionIndex) + " / " + std::to_string(c.coaches) + (c.social ? " social" : ""));
         BuildWorld("ENG", c.perDivisionIndex, 20);
+        dm()->properties.isSocialGame = c.social;
         for (int i = 0; i < c.coaches; ++i) {
             auto coach = HumanAt(dm()->allTeams->Get(i), "Coach " + std::to_string(i));
             coach->onVacation = i == 0;
