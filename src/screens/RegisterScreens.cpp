@@ -2,6 +2,8 @@
 #include "screens/RegisterScreens.h"
 
 #include "platform/ui/Template.h"
+#include "screens/matchday/CoachHistoryView.h"
+#include "screens/matchday/CoachNewsView.h"
 #include "screens/matchday/CupDrawView.h"
 #include "screens/matchday/LeagueCalendarView.h"
 #include "screens/matchday/MatchesView.h"
@@ -13,6 +15,8 @@ namespace zorbalo {
 
 void RegisterScreens() {
     RegisterUiComponents();
+    platform::TemplateRegistry::Register<CoachHistoryView>("CoachHistoryView");
+    platform::TemplateRegistry::Register<CoachNewsView>("CoachNewsView");
     platform::TemplateRegistry::Register<CupDrawView>("CupDrawView");
     platform::TemplateRegistry::Register<LeagueCalendarView>("LeagueCalendarView");
     platform::TemplateRegistry::Register<MatchesView>("MatchesView");

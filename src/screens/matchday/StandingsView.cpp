@@ -13,13 +13,13 @@
 #include "model/Team.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Template.h"
 #include "platform/ui/Text.h"
+#include "ui/CloseCountDown.h"
 #include "ui/ResizeCellGroup.h"
 #include "ui/ScreenController.h"
 #include "world/DataManager.h"
@@ -192,24 +192,11 @@ void StandingsView::StartTimeToClose(float seconds) {
 }
 
 platform::Task StandingsView::TimeToClose() {
-    while (true) {
-        if (secondsTimer <= 0.0f) {
-            backPressed->Value(true);
-            co_return;
-        }
-        if (!pauseTimer) secondsTimer -= platform::Time::deltaTime;
-        co_await platform::NextFrame{};
-    }
+    return CloseCountDown::Run(secondsTimer, pauseTimer, [this] { backPressed->Value(true); });
 }
 
 platform::Task StandingsView::WaitForInput(std::shared_ptr<BooleanObj> flag, platform::ObjectRef screen) {
-    if (!flag) co_return;
-    while (!flag->Value()) {
-        // A screen taken away some other way (a scene load, its owner) will never set the flag.
-        const GameObject* object = screen.Get();
-        if (!object || object->IsDestroyed()) co_return;
-        co_await platform::NextFrame{};
-    }
+    return CloseCountDown::WaitForFlag(std::move(flag), std::move(screen));
 }
 
 void StandingsView::Update() {
