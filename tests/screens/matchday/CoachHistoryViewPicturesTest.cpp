@@ -1,7 +1,8 @@
-// Pictures of a human coach's career as he reads it from the club screen, at a portrait phone's, a landscape
-// phone's and a desktop window's size: five seasons of moves, promotions, places and cups, newest first. Each
-// also checks that nothing of the screen lies outside its canvas, that the rows in view are whole and of one
-// height, and that every text of those rows, of the captions and of the title is readable and whole.
+// Pictures of a human coach's career as he reads it from the club screen, in each language, at a portrait
+// phone's, a landscape phone's and a desktop window's size: five seasons of moves, promotions, places and cups,
+// newest first. Each also checks that nothing of the screen lies outside its canvas, that the rows in view are
+// whole and of one height, and that every text of those rows, of the captions and of the title is readable and
+// whole.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -39,19 +40,26 @@ TEST_F(CoachHistoryViewPicturesTest, FiveSeasonsOfACareer) {
     add(CoachEventType::Invited, 5, of(*club(0, 0)));
     add(CoachEventType::DivisionDown, 5, of(*divisions[1]));
 
-    controller->ShowCoachHistoryView(coach);
-    harness->RunFrames(ScreenTest::SHOW_FRAMES);
-    auto* view = UiHarness::FindComponent<CoachHistoryView>("_Canvas/CoachHistoryView");
-    ASSERT_TRUE(view);
-    EXPECT_EQ(UiHarness::GeometryErrors(view->gameObject()), std::vector<std::string>{});
-    SaveAtThreeSizes("coachhistory", [&](const std::string& size) {
-        // Twelve events: all in view on a portrait phone, eight or more in a landscape window.
-        const auto rows =
-            RowsInView("_Canvas/CoachHistoryView/HistoryPanel/Viewport", size == "540x960" ? 12 : 8, size);
-        for (size_t i = 0; i < rows.size(); ++i) TextsWhole(rows[i], size + " row " + std::to_string(i));
-        TextsWhole(view->gameObject()->FindPath("Header"), size);
-        TextsWhole(view->gameObject()->FindPath("TitleBar"), size);
-    });
+    // In every language: the events' words are the language's own.
+    for (const std::string language : {"EN", "PT-PT", "PT-BR", "ES"}) {
+        SCOPED_TRACE(language);
+        UseLanguage(language);
+        controller->ShowCoachHistoryView(coach);
+        harness->RunFrames(ScreenTest::SHOW_FRAMES);
+        auto* view = UiHarness::FindComponent<CoachHistoryView>("_Canvas/CoachHistoryView");
+        ASSERT_TRUE(view);
+        EXPECT_EQ(UiHarness::GeometryErrors(view->gameObject()), std::vector<std::string>{});
+        SaveAtThreeSizes("coachhistory-" + language, [&](const std::string& size) {
+            // Twelve events: all in view on a portrait phone, eight or more in a landscape window.
+            const auto rows =
+                RowsInView("_Canvas/CoachHistoryView/HistoryPanel/Viewport", size == "540x960" ? 12 : 8, size);
+            for (size_t i = 0; i < rows.size(); ++i) TextsWhole(rows[i], size + " row " + std::to_string(i));
+            TextsWhole(view->gameObject()->FindPath("Header"), size);
+            TextsWhole(view->gameObject()->FindPath("TitleBar"), size);
+        });
+        view->BackButtonPressed();
+        harness->RunFrames(1);
+    }
 }
 
 } // namespace
