@@ -74,7 +74,9 @@ TEST_F(CoachHistoryViewTest, ACareerOverThreeSeasonsIsListedNewestFirst) {
         EXPECT_EQ(CellText(rows[i], "Desc"), e.desc);
         const platform::GameObject* icon = rows[i]->FindPath("Icon");
         EXPECT_EQ(icon->activeSelf(), e.icon != nullptr);
-        if (e.icon) EXPECT_EQ(icon->GetComponent<platform::Image>()->sprite, e.icon);
+        if (e.icon) {
+            EXPECT_EQ(icon->GetComponent<platform::Image>()->sprite, e.icon);
+        }
         EXPECT_EQ(ShadeOf(rows[i]), i % 2 == 0 ? dataManager->COLOR_OBSCURE_LIST_LIGHT : dataManager->COLOR_OBSCURE_LIST_DARK);
     }
     // The coach's own list is as it was, oldest first.

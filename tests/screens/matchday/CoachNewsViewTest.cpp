@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/BooleanObj.h"
+#include "model/ListOfCoaches.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "screens/matchday/CoachNewsView.h"
@@ -121,9 +122,13 @@ TEST_F(CoachNewsViewTest, EveryKindOfNewsShowsItsRowsInOrderAndClosingEmptiesThe
         EXPECT_EQ(CellText(rows[i], "Coach/Text"), e.coach);
         EXPECT_EQ(CellText(rows[i], "Panel1/TeamName"), e.club1);
         EXPECT_EQ(rows[i]->FindPath("Panel2")->activeSelf(), !e.club2.empty());
-        if (!e.club2.empty()) EXPECT_EQ(CellText(rows[i], "Panel2/TeamName"), e.club2);
+        if (!e.club2.empty()) {
+            EXPECT_EQ(CellText(rows[i], "Panel2/TeamName"), e.club2);
+        }
         EXPECT_EQ(rows[i]->FindPath("TxtAction")->activeSelf(), !e.action.empty());
-        if (!e.action.empty()) EXPECT_EQ(CellText(rows[i], "TxtAction/Text"), e.action);
+        if (!e.action.empty()) {
+            EXPECT_EQ(CellText(rows[i], "TxtAction/Text"), e.action);
+        }
         EXPECT_EQ(rows[i]->FindPath("ImgAction")->GetComponent<platform::Image>()->sprite, e.icon);
     }
     // Rows alternate light and dark, the first light, through the rows of one item too.
@@ -196,6 +201,44 @@ TEST_F(CoachNewsViewTest, AScreenTakenAwayEndsTheWaitAndLeavesTheNews) {
     harness->RunFrames(2);
     EXPECT_TRUE(done);
     EXPECT_EQ(news().Count(), 1);
+}
+
+TEST_F(CoachNewsViewTest, AFillAsksForFourFramesOfLayoutAndSoDoesALayoutWithNoneLeft) {
+    AddOneFiring();
+    CoachNewsView* view = Open(0.0f);
+    ASSERT_TRUE(view);
+    FrameOfEnd(ScreenTest::SHOW_FRAMES);
+    ASSERT_TRUE(view->listFilled);
+    ASSERT_EQ(view->ForceRearrange(), 0) << "the pass of the first fill is over";
+    view->LoadNews();
+    EXPECT_EQ(view->ForceRearrange(), CoachNewsView::REARRANGE_FRAMES);
+    FrameOfEnd(ScreenTest::SHOW_FRAMES * 2);
+    ASSERT_EQ(view->ForceRearrange(), 0);
+    view->ApplyLayouts();
+    EXPECT_EQ(view->ForceRearrange(), CoachNewsView::REARRANGE_FRAMES);
+    EXPECT_EQ(ListRowsAt(kRows).size(), 1u) << "a new fill replaces the rows";
+}
+
+TEST_F(CoachNewsViewTest, TheDevelopersSampleShowsWithoutACountDownAndLeavesTheGamesNews) {
+    for (int c = 0; c < divisions[0]->teams.Count(); ++c) {
+        dataManager->allTeams->Add(Club(c));
+        dataManager->allCoaches->Add(Club(c)->Coach());
+    }
+    dataManager->allCoaches->Add(unemployed);
+    AddOneFiring();
+    done = false;
+    platform::TaskRef sample = platform::StartTask(Canvas(), controller->ShowSimulatedCoachNews(), "Test.Sample");
+    harness->RunFrames(ScreenTest::SHOW_FRAMES);
+    // Three rounds of a resignation, a firing, a firing followed by an invitation and a hiring: 15 rows.
+    EXPECT_EQ(ListRowsAt(kRows).size(), 15u);
+    harness->RunFrames(1000);
+    EXPECT_FALSE(sample.IsDone());
+    ASSERT_TRUE(harness->Press(std::string(kScreen) + "/BackButton"));
+    harness->RunFrames(1);
+    EXPECT_TRUE(sample.IsDone());
+    EXPECT_EQ(news().Count(), 1);
+    dataManager->allTeams->Clear();
+    dataManager->allCoaches->Clear();
 }
 
 } // namespace
