@@ -24,22 +24,30 @@ struct NewsWorld : ScreenWorld {
             const auto& a = clubs[i];
             const auto& b = clubs[i + 1];
             switch (i % 6) {
-            case 0: news.Add(std::make_shared<Coach::CoachEventNews>(a->Coach(), a, nullptr, true)); break;
-            case 1: news.Add(std::make_shared<Coach::CoachEventNews>(a->Coach(), a, nullptr, false)); break;
+            case 0:
+                news.Add(std::make_shared<Coach::CoachEventNews>(a->Coach(), a, nullptr, true));
+                break;
+            case 1:
+                news.Add(std::make_shared<Coach::CoachEventNews>(a->Coach(), a, nullptr, false));
+                break;
             case 2:
                 news.Add(std::make_shared<Coach::CoachEventNews>(nullptr, a, b->Coach(), b, nullptr, false));
                 break;
             case 3:
-                news.Add(std::make_shared<Coach::CoachEventNews>(nullptr, nullptr, nullptr, a, b->Coach(), false));
+                news.Add(
+                    std::make_shared<Coach::CoachEventNews>(nullptr, nullptr, nullptr, a, b->Coach(), false));
                 break;
-            case 4: news.Add(std::make_shared<Coach::CoachEventNews>(a->Coach(), a, b->Coach(), false)); break;
+            case 4:
+                news.Add(std::make_shared<Coach::CoachEventNews>(a->Coach(), a, b->Coach(), false));
+                break;
             default:
-                news.Add(std::make_shared<Coach::CoachEventNews>(a->Coach(), a, b->Coach(), b, nullptr, false));
+                news.Add(
+                    std::make_shared<Coach::CoachEventNews>(a->Coach(), a, b->Coach(), b, nullptr, false));
                 break;
             }
         }
-        platform::StartTask(ScreenController::instance->gameObject(), ScreenController::instance->ShowCoachNews(1e6f),
-                            "bench.ShowCoachNews");
+        platform::StartTask(ScreenController::instance->gameObject(),
+                            ScreenController::instance->ShowCoachNews(1e6f), "bench.ShowCoachNews");
         view = ScreenController::instance->gameObject()->NewestChild()->GetComponent<CoachNewsView>();
         if (view) closed = view->backPressed;
         for (int frames = 0; view && !view->listFilled && frames < 100; ++frames)

@@ -47,17 +47,10 @@ void ScreenController::ShowPlayerSellView(std::shared_ptr<ListOfPlayers>, std::s
     StandIn("ShowPlayerSellView");
 }
 void ScreenController::ShowPlayerMarketView() { StandIn("ShowPlayerMarketView"); }
-void ScreenController::ShowTitlesView() { StandIn("ShowTitlesView"); }
 
 // ---- Waiting routines --------------------------------------------------------------------------------------
 
 platform::Task ScreenController::ShowCoachesView(Action, Action) { return StandInTask("ShowCoachesView"); }
-
-platform::Task ScreenController::ShowEndSeasonView(std::shared_ptr<Team>, std::shared_ptr<Team>,
-                                                   std::shared_ptr<Team>, std::shared_ptr<Team>,
-                                                   std::shared_ptr<Team>, std::shared_ptr<Team>, float) {
-    return StandInTask("ShowEndSeasonView");
-}
 
 platform::Task ScreenController::ShowCoachScoreView() {
     // Only a social game has a score screen; any other ends at once.

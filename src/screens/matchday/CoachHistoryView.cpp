@@ -12,7 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Template.h"
 #include "platform/ui/Text.h"
-#include "ui/ListRows.h"
+#include "screens/matchday/ListRows.h"
 
 namespace zorbalo {
 

@@ -7,14 +7,10 @@
 #include "foundation/BooleanObj.h"
 #include "foundation/ZorList.h"
 #include "model/Coach.h"
-#include "platform/engine/Input.h"
 #include "platform/ui/Template.h"
-#include "ui/CloseCountDown.h"
-#include "ui/ListRows.h"
+#include "screens/matchday/ListRows.h"
 
 namespace zorbalo {
-
-CoachNewsView::CoachNewsView() : backPressed(std::make_shared<BooleanObj>(false)) {}
 
 void CoachNewsView::Awake() {
     RegisterHandler("BackButtonPressed", [this] { BackButtonPressed(); });
@@ -63,23 +59,7 @@ void CoachNewsView::Close() {
     ZorView::Close();
 }
 
-// ---- Count-down and wait ---------------------------------------------------------------------------------
-
-void CoachNewsView::StartTimeToClose(float seconds) {
-    secondsToClose = seconds;
-    secondsTimer = seconds;
-    if (seconds > 0.0f && timeToClose_.IsDone())
-        timeToClose_ = StartCoroutine(CloseCountDown::Run(secondsTimer, pauseTimer,
-                                                          [this] {
-                                                              backPressed->Value(true);
-                                                              Close();
-                                                          }),
-                                      "CoachNewsView.TimeToClose");
-}
-
-platform::Task CoachNewsView::WaitForInput(std::shared_ptr<BooleanObj> flag, platform::ObjectRef screen) {
-    return CloseCountDown::WaitForFlag(std::move(flag), std::move(screen));
-}
+void CoachNewsView::TimeIsUp() { BackButtonPressed(); }
 
 // ---- Layout and frames -----------------------------------------------------------------------------------
 
@@ -91,7 +71,7 @@ void CoachNewsView::ApplyLayouts() {
 }
 
 void CoachNewsView::Update() {
-    if (platform::Input::primaryPointerDown) secondsTimer = secondsToClose;
+    RestartOnPointerPress();
     ZorView::Update();
 }
 

@@ -1,6 +1,6 @@
 // The coach news of the day: firings, resignations, invitations and hirings in the order they happened, one
-// row per item and two for a firing followed by a hiring or an invitation. An optional count-down on game time
-// closes it by itself, starting again from the full time on every press; closing it (count-down or back
+// row per item and two for a firing followed by a hiring or an invitation. An optional count-down on game
+// time closes it by itself, starting again from the full time on every press; closing it (count-down or back
 // button) empties the list it shows, so each item is shown once. Only ScreenController::ShowCoachNews creates
 // it; the screen destroys itself, and the controller's wait reads the back flag after it has gone.
 #pragma once
@@ -10,8 +10,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/engine/ObjectRef.h"
-#include "platform/engine/Task.h"
-#include "ui/ZorView.h"
+#include "screens/matchday/CompetitionView.h"
 
 namespace zorbalo {
 
@@ -20,10 +19,9 @@ class RectTransform;
 class TemplateContext;
 } // namespace platform
 
-class BooleanObj;
 class ZorList;
 
-class CoachNewsView : public ZorView {
+class CoachNewsView : public CompetitionView {
 public:
     // The frames of a re-layout pass after the list is filled.
     static constexpr int32_t REARRANGE_FRAMES = 4;
@@ -34,25 +32,14 @@ public:
     platform::ComponentRef<platform::RectTransform> newsGroupParent;
 
     // ---- State --------------------------------------------------------------------------------------------
-    float secondsToClose = 0.0f;
-    float secondsTimer = 0.0f;
-    // Holds the count-down while set; nothing on this screen sets it.
-    bool pauseTimer = false;
-    // Set by the back button or by the count-down; shared with the controller's wait.
-    std::shared_ptr<BooleanObj> backPressed;
+    // The back flag and the count-down (whose hold nothing on this screen sets) are the base's.
     // The CoachEventNews items shown: the caller's list itself (the game's news), emptied on closing.
     std::shared_ptr<ZorList> localNews;
     bool listFilled = false;
 
-    CoachNewsView();
     void Awake() override;
 
     void Initialize(std::shared_ptr<ZorList> news);
-    // Keeps the seconds as the full and the remaining time; only more than 0 starts the count-down.
-    void StartTimeToClose(float seconds);
-    // Yields a frame at a time until the flag is set or the screen's object is gone.
-    static platform::Task WaitForInput(std::shared_ptr<BooleanObj> flag, platform::ObjectRef screen);
-
     // Bound in the template.
     void BackButtonPressed();
     void OnGridChanged();
@@ -71,8 +58,9 @@ public:
     // Fields: "newsRowPrefab19", "newsGroupParent" (each {"$ref"}).
     void ReadTemplate(const nlohmann::json& fields, platform::TemplateContext& ctx);
 
-private:
-    platform::TaskRef timeToClose_;
+protected:
+    // At 0 the back flag is set and the screen closes itself.
+    void TimeIsUp() override;
 };
 
 } // namespace zorbalo

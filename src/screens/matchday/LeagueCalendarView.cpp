@@ -18,7 +18,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Template.h"
 #include "platform/ui/Text.h"
-#include "ui/ListRows.h"
+#include "screens/matchday/ListRows.h"
 #include "world/CalendarTableEntry.h"
 
 namespace zorbalo {
@@ -86,9 +86,11 @@ void LeagueCalendarView::FillOpponents(platform::RectTransform* grid, bool mySid
             GameObject* row = rows.NewRow();
             if (!row) continue;
             if (mySide)
-                FillOpponent(row, entry->team1, entry->home1, entry->goalsFor1, entry->goalsAgainst1, entry->played);
+                FillOpponent(row, entry->team1, entry->home1, entry->goalsFor1, entry->goalsAgainst1,
+                             entry->played);
             else
-                FillOpponent(row, entry->team2, entry->home2, entry->goalsFor2, entry->goalsAgainst2, entry->played);
+                FillOpponent(row, entry->team2, entry->home2, entry->goalsFor2, entry->goalsAgainst2,
+                             entry->played);
         }
     }
     (mySide ? myTeamListFilled : opponentTeamListFilled) = true;

@@ -1,5 +1,5 @@
-// The screen controller's coach history routine, defined beside the history screen: the screen over the coach's
-// own event list. Nobody waits for it; its back button closes it.
+// The screen controller's coach history routine, defined beside the history screen: the screen over the
+// coach's own event list. Nobody waits for it; its back button closes it.
 #include <memory>
 
 #include "model/Coach.h"

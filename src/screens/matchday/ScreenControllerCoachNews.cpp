@@ -1,8 +1,8 @@
-// The screen controller's coach news routines, defined beside the news screen: the game's news (nothing to show,
-// or news the options say to skip, needs no screen) and a list of news on the screen, with its count-down and
-// the wait on the back flag shared with the screen, run on the controller so that it also ends when the screen
-// is gone. The screen destroys itself, and the list it showed is empty afterwards. Also the developer sample of
-// news that the club screen's developer entries show.
+// The screen controller's coach news routines, defined beside the news screen: the game's news (nothing to
+// show, or news the options say to skip, needs no screen) and a list of news on the screen, with its
+// count-down and the wait on the back flag shared with the screen, run on the controller so that it also ends
+// when the screen is gone. The screen destroys itself, and the list it showed is empty afterwards. Also the
+// developer sample of news that the club screen's developer entries show.
 #include <utility>
 
 #include "foundation/ZorList.h"
@@ -38,7 +38,7 @@ platform::Task ScreenController::ShowCoachNews(std::shared_ptr<ZorList> newsList
     const platform::ObjectRef screen = view->gameObject()->Ref();
     view->Initialize(std::move(newsList));
     view->StartTimeToClose(secondsToClose);
-    co_await platform::StartTask(gameObject(), CoachNewsView::WaitForInput(view->backPressed, screen),
+    co_await platform::StartTask(gameObject(), CompetitionView::WaitForInput(view->backPressed, screen),
                                  "CoachNewsView.WaitForInput");
 }
 
@@ -60,8 +60,8 @@ platform::Task ScreenController::ShowSimulatedCoachNews() {
             std::shared_ptr<Team> ownClub;
             for (int t = 0; t < data->allTeams->Count() && !ownClub; ++t)
                 if (data->allTeams->Team(t).get() == coach->MyTeam()) ownClub = data->allTeams->Team(t);
-            news->Add(std::make_shared<Coach::CoachEventNews>(second->Coach(), second, coach, ownClub, nullptr,
-                                                              false));
+            news->Add(std::make_shared<Coach::CoachEventNews>(second->Coach(), second, coach, ownClub,
+                                                              nullptr, false));
             break;
         }
         const ListOfCoaches unemployed = data->allCoaches->GetAllUnemployedCoaches();

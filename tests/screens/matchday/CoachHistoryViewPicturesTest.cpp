@@ -1,8 +1,8 @@
 // Pictures of a human coach's career as he reads it from the club screen, in each language, at a portrait
-// phone's, a landscape phone's and a desktop window's size: five seasons of moves, promotions, places and cups,
-// newest first. Each also checks that nothing of the screen lies outside its canvas, that the rows in view are
-// whole and of one height, and that every text of those rows, of the captions and of the title is readable and
-// whole.
+// phone's, a landscape phone's and a desktop window's size: five seasons of moves, promotions, places and
+// cups, newest first. Each also checks that nothing of the screen lies outside its canvas, that the rows in
+// view are whole and of one height, and that every text of those rows, of the captions and of the title is
+// readable and whole.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "screens/matchday/CoachHistoryView.h"
+#include "screens/matchday/DrawnTexts.h"
 #include "screens/matchday/ListScreenChecks.h"
 #include "screens/matchday/MatchDayFixture.h"
 
@@ -51,11 +52,13 @@ TEST_F(CoachHistoryViewPicturesTest, FiveSeasonsOfACareer) {
         EXPECT_EQ(UiHarness::GeometryErrors(view->gameObject()), std::vector<std::string>{});
         SaveAtThreeSizes("coachhistory-" + language, [&](const std::string& size) {
             // Twelve events: all in view on a portrait phone, eight or more in a landscape window.
-            const auto rows =
-                RowsInView("_Canvas/CoachHistoryView/HistoryPanel/Viewport", size == "540x960" ? 12 : 8, size);
-            for (size_t i = 0; i < rows.size(); ++i) TextsWhole(rows[i], size + " row " + std::to_string(i));
-            TextsWhole(view->gameObject()->FindPath("Header"), size);
-            TextsWhole(view->gameObject()->FindPath("TitleBar"), size);
+            const auto rows = RowsInView("_Canvas/CoachHistoryView/HistoryPanel/Viewport",
+                                         size == "540x960" ? 12 : 8, size);
+            for (const platform::GameObject* row : rows)
+                EXPECT_EQ(TextFaults(row), std::vector<std::string>{}) << size;
+            EXPECT_EQ(TextFaults(view->gameObject()->FindPath("Header")), std::vector<std::string>{}) << size;
+            EXPECT_EQ(TextFaults(view->gameObject()->FindPath("TitleBar")), std::vector<std::string>{})
+                << size;
         });
         view->BackButtonPressed();
         harness->RunFrames(1);

@@ -25,7 +25,6 @@ protected:
         coach.coachEvents->Add(std::make_shared<Coach::CoachEvent>(type, season, 0, std::move(parameters)));
     }
     static ParameterList Of(const ZorObject& object) { return {&object}; }
-
 };
 
 TEST_F(CoachHistoryViewTest, ACareerOverThreeSeasonsIsListedNewestFirst) {
@@ -56,7 +55,8 @@ TEST_F(CoachHistoryViewTest, ACareerOverThreeSeasonsIsListedNewestFirst) {
     };
     const std::vector<Row> expected = {
         {"3", "Top scorer", "", nullptr},
-        {"3", "Winner", DataManager::GetCompetitionName(CompetitionType::NationalCup), controller->coachCupWinnerImage},
+        {"3", "Winner", DataManager::GetCompetitionName(CompetitionType::NationalCup),
+         controller->coachCupWinnerImage},
         {"3", "Hired", second->Name(), controller->coachHiredIcon},
         {"3", "Sacked", first->Name(), controller->coachFiredIcon},
         {"2", "Promoted", divisions[0]->GetName(), controller->divisionUpImage},
@@ -77,8 +77,8 @@ TEST_F(CoachHistoryViewTest, ACareerOverThreeSeasonsIsListedNewestFirst) {
         if (e.icon) {
             EXPECT_EQ(icon->GetComponent<platform::Image>()->sprite, e.icon);
         }
-        EXPECT_EQ(ShadeOf(rows[i]), i % 2 == 0 ? dataManager->COLOR_OBSCURE_LIST_LIGHT : dataManager->COLOR_OBSCURE_LIST_DARK);
     }
+    ExpectListShading(rows);
     // The coach's own list is as it was, oldest first.
     ASSERT_EQ(coach->coachEvents->Count(), static_cast<int>(before.size()));
     for (size_t i = 0; i < before.size(); ++i)

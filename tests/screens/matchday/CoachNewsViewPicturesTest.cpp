@@ -1,8 +1,8 @@
 // Pictures of the coach news as a coach sees them at the end of a busy day, in each language, at a portrait
 // phone's, a landscape phone's and a desktop window's size: a resignation, firings with a hiring and with an
 // invitation, a hiring and an invitation, clubs in their own colours and a club with a long name. Each also
-// checks that nothing of the screen lies outside its canvas, that the rows in view are whole and of one height,
-// and that every text of those rows and of the title is readable and whole.
+// checks that nothing of the screen lies outside its canvas, that the rows in view are whole and of one
+// height, and that every text of those rows and of the title is readable and whole.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "screens/matchday/CoachNewsView.h"
+#include "screens/matchday/DrawnTexts.h"
 #include "screens/matchday/ListScreenChecks.h"
 #include "screens/matchday/MatchDayFixture.h"
 
@@ -52,9 +53,12 @@ TEST_F(CoachNewsViewPicturesTest, ABusyDayOfCoachNews) {
         EXPECT_EQ(UiHarness::GeometryErrors(view->gameObject()), std::vector<std::string>{});
         SaveAtThreeSizes("coachnews-" + language, [&](const std::string& size) {
             // Nine rows: all in view on a portrait phone, seven or more in a landscape window.
-            const auto rows = RowsInView("_Canvas/CoachNewsView/NewsPanel/Viewport", size == "540x960" ? 9 : 7, size);
-            for (size_t i = 0; i < rows.size(); ++i) TextsWhole(rows[i], size + " row " + std::to_string(i));
-            TextsWhole(view->gameObject()->FindPath("TitleBar"), size);
+            const auto rows =
+                RowsInView("_Canvas/CoachNewsView/NewsPanel/Viewport", size == "540x960" ? 9 : 7, size);
+            for (const platform::GameObject* row : rows)
+                EXPECT_EQ(TextFaults(row), std::vector<std::string>{}) << size;
+            EXPECT_EQ(TextFaults(view->gameObject()->FindPath("TitleBar")), std::vector<std::string>{})
+                << size;
         });
         EXPECT_EQ(news.Count(), 7) << "pictures do not close the news";
         view->BackButtonPressed();

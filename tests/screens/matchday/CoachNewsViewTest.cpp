@@ -1,7 +1,8 @@
-// The coach news screen through the harness: news of every kind as rows (two for a firing followed by a hiring
-// or an invitation, the firing first), the game's news list emptied when the screen closes by its count-down
-// or its back button, the count-down in frames at the harness's 1/64 s step started from a task inside a frame
-// as the season loop starts it, a press starting it again, its pause flag, and a screen taken away.
+// The coach news screen through the harness: news of every kind as rows (two for a firing followed by a
+// hiring or an invitation, the firing first), the game's news list emptied when the screen closes by its
+// count-down or its back button, the count-down in frames at the harness's 1/64 s step started from a task
+// inside a frame as the season loop starts it, a press starting it again, its pause flag, and a screen taken
+// away.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -46,10 +47,12 @@ protected:
 
     ZorLimitedList& news() const { return dataManager->properties.coachEventNews; }
     std::shared_ptr<Team> Club(int i) const { return divisions[0]->teams.Get(i); }
-    void AddNews(std::shared_ptr<Coach> fired, std::shared_ptr<Team> firedClub, std::shared_ptr<Coach> invited,
-                 std::shared_ptr<Team> invitedClub, std::shared_ptr<Coach> hired, bool resigned = false) {
-        news().Add(std::make_shared<Coach::CoachEventNews>(std::move(fired), std::move(firedClub), std::move(invited),
-                                                           std::move(invitedClub), std::move(hired), resigned));
+    void AddNews(std::shared_ptr<Coach> fired, std::shared_ptr<Team> firedClub,
+                 std::shared_ptr<Coach> invited, std::shared_ptr<Team> invitedClub,
+                 std::shared_ptr<Coach> hired, bool resigned = false) {
+        news().Add(std::make_shared<Coach::CoachEventNews>(std::move(fired), std::move(firedClub),
+                                                           std::move(invited), std::move(invitedClub),
+                                                           std::move(hired), resigned));
     }
     // One item that needs one row: a firing.
     void AddOneFiring() { AddNews(Club(0)->Coach(), Club(0), nullptr, nullptr, nullptr); }
@@ -74,30 +77,30 @@ protected:
         return done ? frame : -1;
     }
 
-
     std::shared_ptr<Coach> unemployed;
     bool done = false;
 };
 
 TEST_F(CoachNewsViewTest, EveryKindOfNewsShowsItsRowsInOrderAndClosingEmptiesTheGamesList) {
     // One item of each kind, in the order in which they happened.
-    AddNews(Club(0)->Coach(), Club(0), nullptr, nullptr, nullptr, true);             // resigned
-    AddNews(Club(1)->Coach(), Club(1), nullptr, nullptr, nullptr);                   // fired
-    AddNews(nullptr, Club(2), Club(3)->Coach(), Club(3), nullptr);                   // invited
-    AddNews(nullptr, nullptr, nullptr, Club(4), unemployed);                         // hired
-    AddNews(Club(5)->Coach(), Club(5), nullptr, nullptr, unemployed);                // fired, then hired
-    AddNews(Club(4)->Coach(), Club(4), Club(1)->Coach(), Club(1), nullptr);          // fired, then invited
+    AddNews(Club(0)->Coach(), Club(0), nullptr, nullptr, nullptr, true);    // resigned
+    AddNews(Club(1)->Coach(), Club(1), nullptr, nullptr, nullptr);          // fired
+    AddNews(nullptr, Club(2), Club(3)->Coach(), Club(3), nullptr);          // invited
+    AddNews(nullptr, nullptr, nullptr, Club(4), unemployed);                // hired
+    AddNews(Club(5)->Coach(), Club(5), nullptr, nullptr, unemployed);       // fired, then hired
+    AddNews(Club(4)->Coach(), Club(4), Club(1)->Coach(), Club(1), nullptr); // fired, then invited
     const auto& icons = *controller;
     struct Row {
         std::string coach;
         std::string club1;
-        std::string club2; // empty: no second panel
+        std::string club2;  // empty: no second panel
         std::string action; // empty: no action word
         std::shared_ptr<platform::Sprite> icon;
     };
     const auto upper = [](const std::shared_ptr<Team>& club) {
         std::string name = club->Name();
-        for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        for (char& c : name)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         return name;
     };
     const std::vector<Row> expected = {
@@ -110,7 +113,8 @@ TEST_F(CoachNewsViewTest, EveryKindOfNewsShowsItsRowsInOrderAndClosingEmptiesThe
         {Club(4)->Coach()->Name(), upper(Club(4)), "", "SACKED", icons.coachFiredIcon},
         {Club(1)->Coach()->Name(), upper(Club(4)), upper(Club(1)), "", icons.coachInvitedIcon},
     };
-    ASSERT_TRUE(icons.coachFiredIcon && icons.coachHiredIcon && icons.coachInvitedIcon && icons.coachResignedIcon);
+    ASSERT_TRUE(icons.coachFiredIcon && icons.coachHiredIcon && icons.coachInvitedIcon &&
+                icons.coachResignedIcon);
 
     ASSERT_TRUE(Open(GameConstants::COACH_NEWS_WAIT_TIME));
     FrameOfEnd(ScreenTest::SHOW_FRAMES);
@@ -132,9 +136,7 @@ TEST_F(CoachNewsViewTest, EveryKindOfNewsShowsItsRowsInOrderAndClosingEmptiesThe
         EXPECT_EQ(rows[i]->FindPath("ImgAction")->GetComponent<platform::Image>()->sprite, e.icon);
     }
     // Rows alternate light and dark, the first light, through the rows of one item too.
-    for (size_t i = 0; i < rows.size(); ++i)
-        EXPECT_EQ(ShadeOf(rows[i]), i % 2 == 0 ? dataManager->COLOR_OBSCURE_LIST_LIGHT : dataManager->COLOR_OBSCURE_LIST_DARK)
-            << "row " << i;
+    ExpectListShading(rows);
     EXPECT_EQ(news().Count(), 6) << "the news stay while they are shown";
 
     // Closed by its count-down: the game's news are gone, and so is the screen.
@@ -227,7 +229,8 @@ TEST_F(CoachNewsViewTest, TheDevelopersSampleShowsWithoutACountDownAndLeavesTheG
     dataManager->allCoaches->Add(unemployed);
     AddOneFiring();
     done = false;
-    platform::TaskRef sample = platform::StartTask(Canvas(), controller->ShowSimulatedCoachNews(), "Test.Sample");
+    platform::TaskRef sample =
+        platform::StartTask(Canvas(), controller->ShowSimulatedCoachNews(), "Test.Sample");
     harness->RunFrames(ScreenTest::SHOW_FRAMES);
     // Three rounds of a resignation, a firing, a firing followed by an invitation and a hiring: 15 rows.
     EXPECT_EQ(ListRowsAt(kRows).size(), 15u);

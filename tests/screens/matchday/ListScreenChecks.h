@@ -1,7 +1,6 @@
-// What the tests of the list screens read and check: a list's rows and their texts, and for the pictures at
-// each window size, that the rows that lie in the list's viewport are whole and of one height, at least the
-// number the screen means to show, and that every text they show was drawn at a readable size, on one line
-// (two for a text that wraps), whole (neither cut nor shortened).
+// What the tests of the list screens read and check: a list's rows, their texts and shading, and for the
+// pictures at each window size, that the rows that lie in the list's viewport are whole and of one height, at
+// least the number the screen means to show (their texts are checked with DrawnTexts.h).
 #pragma once
 
 #include <string>
@@ -10,12 +9,11 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/render/Renderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/UiHarness.h"
-#include "ui/ZorComponent.h"
+#include "world/DataManager.h"
 
 namespace zorbalo::testing {
 
@@ -35,15 +33,17 @@ inline std::string CellText(const platform::GameObject* row, std::string_view ch
     return text ? text->text : "<none>";
 }
 
-// The colour of a row's shading.
-inline platform::UiColor ShadeOf(const platform::GameObject* row) {
-    const platform::GameObject* background = row->FindPath("DisplayBackground");
-    const auto* image = background ? background->GetComponent<platform::Image>() : nullptr;
-    return image ? image->color : platform::UiColor{};
+// Rows shaded in turn light and dark, the first light, with the data manager's list colours.
+inline void ExpectListShading(const std::vector<platform::GameObject*>& rows) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const platform::GameObject* background = rows[i]->FindPath("DisplayBackground");
+        const auto* image = background ? background->GetComponent<platform::Image>() : nullptr;
+        ASSERT_TRUE(image) << "row " << i;
+        EXPECT_EQ(image->color, i % 2 == 0 ? DataManager::instance->COLOR_OBSCURE_LIST_LIGHT
+                                           : DataManager::instance->COLOR_OBSCURE_LIST_DARK)
+            << "row " << i;
+    }
 }
-
-// The smallest text size, in pixels, a player is expected to read.
-inline constexpr int kReadablePixels = 9;
 
 // The rows under viewport/Content that lie wholly inside the viewport, in order; fails unless there are at
 // least `atLeast` of them, all of one height, and no row lies partly above the first.
@@ -70,29 +70,6 @@ inline std::vector<platform::GameObject*> RowsInView(const std::string& viewport
     EXPECT_GE(static_cast<int>(shown.size()), atLeast) << size << ": rows in view";
     EXPECT_GT(height, 0.0f) << size;
     return shown;
-}
-
-// Every active text under the object with something to show: readable, on one line (or two when it wraps),
-// whole.
-inline void TextsWhole(const platform::GameObject* object, const std::string& where) {
-    for (platform::Text* text : ZorComponent::CollectInTree<platform::Text>(object, false)) {
-        if (text->text.empty()) continue;
-        const std::string what = where + " \"" + text->text + "\" (" + text->gameObject()->name + ")";
-        EXPECT_GE(platform::Renderer::DrawnFontSize(text), kReadablePixels) << what;
-        int width = 0;
-        int drawn = 0;
-        const std::vector<std::string> lines = UiHarness::DrawnLines(text, &width, &drawn);
-        // A text that wraps may take more lines (never more than two), all of its words shown.
-        const size_t most = text->wrap ? 2u : 1u;
-        if (lines.empty() || lines.size() > most) {
-            ADD_FAILURE() << what << ": drawn on " << lines.size() << " lines";
-            continue;
-        }
-        std::string shown;
-        for (const std::string& line : lines) shown += (shown.empty() ? "" : " ") + line;
-        EXPECT_EQ(shown, text->text) << what << ": shortened";
-        EXPECT_LE(drawn, width) << what << ": wider than its rectangle";
-    }
 }
 
 } // namespace zorbalo::testing

@@ -1,9 +1,10 @@
 // One fill of a list screen's rows.
-#include "ui/ListRows.h"
+#include "screens/matchday/ListRows.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Template.h"
+#include "screens/matchday/CompetitionView.h"
 #include "ui/ZorView.h"
 
 namespace zorbalo {
@@ -13,8 +14,7 @@ using platform::GameObject;
 ListRows::ListRows(ZorView& view, platform::RectTransform* grid, const GameObject* rowTemplate) {
     if (!grid) return;
     parent_ = grid->gameObject();
-    for (int i = 0; i < parent_->ChildCount(); ++i)
-        if (GameObject* child = parent_->Child(i); child && !child->IsDestroyed()) GameObject::Destroy(child);
+    CompetitionView::DestroyRows(parent_);
     if (!rowTemplate) return;
     base_ = view.PreparePrefabBase(grid, rowTemplate);
     if (base_) view.ReloadElementsConfig(base_);

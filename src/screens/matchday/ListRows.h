@@ -1,7 +1,7 @@
-// The rows of a list screen made from its row template, for one fill of the list: the rows already under the
-// list's grid go, a working row is prepared for the grid's cell (laid out, sized, restyled) and each new row
-// is a copy of it under the grid, active, with the alternating list shading (the first row light). The working
-// row goes with the object.
+// The rows of a competition screen's list made from its row template, for one fill of the list: the rows
+// already under the list's grid go, a working row is prepared for the grid's cell (laid out, sized, restyled)
+// and each new row is a copy of it under the grid, active, with the alternating list shading (the first row
+// light). The working row goes with the object.
 #pragma once
 
 namespace zorbalo {
