@@ -15,6 +15,9 @@ using zorbalo::bench::ScreenWorld;
 
 namespace {
 
+// Long enough for any run, and small enough that a frame's time still moves a float.
+constexpr float kCountDownSeconds = 100000.0f;
+
 // 30 items of the game's news, every kind in turn (40 rows: the firings followed by a hiring or an invitation
 // take two), shown through the controller with a count-down and run until the list is filled.
 struct NewsWorld : ScreenWorld {
@@ -47,7 +50,8 @@ struct NewsWorld : ScreenWorld {
             }
         }
         platform::StartTask(ScreenController::instance->gameObject(),
-                            ScreenController::instance->ShowCoachNews(1e6f), "bench.ShowCoachNews");
+                            ScreenController::instance->ShowCoachNews(kCountDownSeconds),
+                            "bench.ShowCoachNews");
         view = ScreenController::instance->gameObject()->NewestChild()->GetComponent<CoachNewsView>();
         if (view) closed = view->backPressed;
         for (int frames = 0; view && !view->listFilled && frames < 100; ++frames)
@@ -88,6 +92,9 @@ static void BM_AFrameOfTheCoachNewsCountingDown(benchmark::State& state) {
         platform::Engine::RunFrame();
     for (auto _ : state)
         platform::Engine::RunFrame();
-    if (world.closed->Value()) state.SkipWithError("the count-down ended during the run");
+    if (world.closed->Value())
+        state.SkipWithError("the count-down ended during the run");
+    else if (!(world.view->secondsTimer < kCountDownSeconds))
+        state.SkipWithError("the count-down did not run");
 }
 BENCHMARK(BM_AFrameOfTheCoachNewsCountingDown)->Unit(benchmark::kMicrosecond);
