@@ -4,6 +4,8 @@
 #include "platform/ui/Template.h"
 #include "screens/frontend/CoachesView.h"
 #include "screens/frontend/MenuManager.h"
+#include "screens/matchday/CoachHistoryView.h"
+#include "screens/matchday/CoachNewsView.h"
 #include "screens/matchday/CupDrawView.h"
 #include "screens/matchday/EndOfSeasonView.h"
 #include "screens/matchday/LeagueCalendarView.h"
@@ -18,6 +20,8 @@ namespace zorbalo {
 void RegisterScreens() {
     RegisterUiComponents();
     platform::TemplateRegistry::Register<CoachesView>("CoachesView");
+    platform::TemplateRegistry::Register<CoachHistoryView>("CoachHistoryView");
+    platform::TemplateRegistry::Register<CoachNewsView>("CoachNewsView");
     platform::TemplateRegistry::Register<CupDrawView>("CupDrawView");
     platform::TemplateRegistry::Register<EndOfSeasonView>("EndOfSeasonView");
     platform::TemplateRegistry::Register<LeagueCalendarView>("LeagueCalendarView");
