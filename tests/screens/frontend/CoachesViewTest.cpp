@@ -204,7 +204,9 @@ TEST_F(CoachesViewTest, TheFirstCoachIsAskedAboutHisClubAndTheAnswerIsStoredAtOn
         const std::string dialog = "_Canvas/DialogPopUpCheckBox/Panel/";
         ASSERT_NE(UiHarness::Find("_Canvas/DialogPopUpCheckBox"), nullptr);
         EXPECT_EQ(UiHarness::ReadText(dialog + "TitleBar/Title"), "Choose your club");
-        if (c.untickBox) ASSERT_TRUE(harness->Press(dialog + "CheckBox"));
+        if (c.untickBox) {
+            ASSERT_TRUE(harness->Press(dialog + "CheckBox"));
+        }
         ASSERT_TRUE(harness->Press(dialog + (c.choose ? "Buttons/YesButton" : "Buttons/NoButton")));
         harness->RunFrames(SHOW_FRAMES);
         EXPECT_EQ(ZorbaloOptions::GetFlag(ZorbaloOptions::Flags::askChooseInitialTeam, true), !c.untickBox);
