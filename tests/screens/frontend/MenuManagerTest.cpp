@@ -195,14 +195,14 @@ TEST_F(MenuManagerTest, ALeagueTooSmallForTheChosenClubsIsRefusedAndABigEnoughOn
 }
 
 TEST_F(MenuManagerTest, ANewGameNeverListsTheCoachesOfTheGameLeftBefore) {
+    MenuManager* menu = OpenMenu();
+    OpenLeaguePicker();
+    PickLeague(*menu, "ENG");
     // A game left to the menu: its world, with its human coach, is still in memory.
     DataManager::instance->BuildNewGame("POR");
     auto old = std::make_shared<Coach>("Old Coach", -1, 0, true);
     DataManager::instance->allTeams->Get(0)->SetCoach(old);
     DataManager::instance->allCoaches->Add(old);
-    MenuManager* menu = OpenMenu();
-    OpenLeaguePicker();
-    PickLeague(*menu, "ENG");
     ASSERT_TRUE(harness->Press("Canvas/LeaguePanel/Content/OKButton"));
     auto* view = UiHarness::FindComponent<CoachesView>("_Canvas/CoachesView");
     ASSERT_NE(view, nullptr);
