@@ -2,6 +2,7 @@
 #include "screens/RegisterScreens.h"
 
 #include "platform/ui/Template.h"
+#include "screens/frontend/SaveLoadView.h"
 #include "screens/matchday/CupDrawView.h"
 #include "screens/matchday/LeagueCalendarView.h"
 #include "screens/matchday/MatchesView.h"
@@ -16,6 +17,7 @@ void RegisterScreens() {
     platform::TemplateRegistry::Register<CupDrawView>("CupDrawView");
     platform::TemplateRegistry::Register<LeagueCalendarView>("LeagueCalendarView");
     platform::TemplateRegistry::Register<MatchesView>("MatchesView");
+    platform::TemplateRegistry::Register<SaveLoadView>("SaveLoadView");
     platform::TemplateRegistry::Register<StandingsView>("StandingsView");
     platform::TemplateRegistry::Register<SubstitutionsView>("SubstitutionsView");
 }

@@ -32,7 +32,6 @@ void ScreenController::ShowPlayerListView(std::shared_ptr<Team>, std::shared_ptr
     if (onClose) onClose();
 }
 void ScreenController::ShowRankingView(bool, bool, std::function<bool()>) { StandIn("ShowRankingView"); }
-void ScreenController::ShowSaveLoadView(bool, Action, Action) { StandIn("ShowSaveLoadView"); }
 void ScreenController::ShowEditTeamsView(bool, Action) { StandIn("ShowEditTeamsView"); }
 void ScreenController::ShowBankAccount(std::shared_ptr<Bank>) { StandIn("ShowBankAccount"); }
 void ScreenController::ShowTicketsView(std::shared_ptr<ZorLimitedList>) { StandIn("ShowTicketsView"); }
