@@ -71,22 +71,22 @@ TEST_F(SavedGameCrashTest, KilledAtAnyMomentOfASaveThePreviousSaveAlwaysLoads) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             ::close(ready[0]);
+            if (::write(ready[1], "s", 1) != 1) ::_exit(2);
             for (int i = 0; i < 100000; ++i) {
-                dm->properties.currentSeasonNumber = season + (i + kill) % 2;
+                dm->properties.currentSeasonNumber = season + 1 - (i + kill) % 2;
                 dm->SaveGameAs("Alpha", false, {}, false, {});
-                if (i == 0 && ::write(ready[1], "s", 1) != 1) ::_exit(2);
             }
             ::_exit(0);
         }
         ::close(ready[1]);
-        // The first save done, the next one is under way.
+        // The child is about to save; the kill falls before, inside or after its first save or in a later one.
         const bool saving = ByteFrom(ready[0], 20000);
         std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
         ::close(ready[0]);
-        ASSERT_TRUE(saving) << "the child saved nothing";
+        ASSERT_TRUE(saving) << "the child never started";
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended before it was killed";
 
         const std::string bytes = FileBytes(SavePath("Alpha"));
@@ -94,9 +94,12 @@ TEST_F(SavedGameCrashTest, KilledAtAnyMomentOfASaveThePreviousSaveAlwaysLoads) {
         newerFound += bytes == newer;
         // What the start-up clean-up finds.
         temporaryLeft += platform::RemoveStaleTemporaryFile(saveFolder / DataManager::SAVE_TEMPORARY_FILE_NAME);
+    }
+    // Both versions load (so whichever a kill left does).
+    for (const std::string* version : {&older, &newer}) {
+        WriteBytes(SavePath("Alpha"), *version);
         std::string error;
-        ASSERT_TRUE(dm->ReadSavedGame(SavePath("Alpha").string(), &error)) << error;
-        ASSERT_TRUE(fs::exists(SavePath("Alpha")));
+        EXPECT_TRUE(dm->ReadSavedGame(SavePath("Alpha").string(), &error)) << error;
     }
     EXPECT_EQ(FileNames(), std::vector<std::string>{"Alpha.bin"});
     RecordProperty("kills_leaving_the_newer_save", newerFound);
