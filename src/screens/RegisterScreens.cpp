@@ -3,23 +3,31 @@
 
 #include "platform/ui/Template.h"
 #include "screens/frontend/SaveLoadView.h"
+#include "screens/matchday/CoachHistoryView.h"
+#include "screens/matchday/CoachNewsView.h"
 #include "screens/matchday/CupDrawView.h"
+#include "screens/matchday/EndOfSeasonView.h"
 #include "screens/matchday/LeagueCalendarView.h"
 #include "screens/matchday/MatchesView.h"
 #include "screens/matchday/StandingsView.h"
 #include "screens/matchday/SubstitutionsView.h"
+#include "screens/matchday/TitlesView.h"
 #include "ui/RegisterUiComponents.h"
 
 namespace zorbalo {
 
 void RegisterScreens() {
     RegisterUiComponents();
+    platform::TemplateRegistry::Register<CoachHistoryView>("CoachHistoryView");
+    platform::TemplateRegistry::Register<CoachNewsView>("CoachNewsView");
     platform::TemplateRegistry::Register<CupDrawView>("CupDrawView");
+    platform::TemplateRegistry::Register<EndOfSeasonView>("EndOfSeasonView");
     platform::TemplateRegistry::Register<LeagueCalendarView>("LeagueCalendarView");
     platform::TemplateRegistry::Register<MatchesView>("MatchesView");
     platform::TemplateRegistry::Register<SaveLoadView>("SaveLoadView");
     platform::TemplateRegistry::Register<StandingsView>("StandingsView");
     platform::TemplateRegistry::Register<SubstitutionsView>("SubstitutionsView");
+    platform::TemplateRegistry::Register<TitlesView>("TitlesView");
 }
 
 } // namespace zorbalo

@@ -22,6 +22,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Template.h"
 #include "platform/ui/Text.h"
+#include "screens/matchday/ListRows.h"
 #include "ui/ScreenController.h"
 #include "world/DataManager.h"
 #include "world/Division.h"
@@ -94,41 +95,30 @@ void SaveLoadView::NothingToLoad() {
 }
 
 void SaveLoadView::FillSavedGames() {
-    platform::RectTransform* grid = saveFileGroupParent.Get();
-    platform::RectTransform* group = savedGamesGroup.Get();
     DataManager* dm = DataManager::instance;
-    if (!grid || !group || !savedGameRowPrefab19 || !dm) return;
+    if (!savedGamesGroup || !dm) return;
     savedGamesList.clear();
-    GameObject* parent = group->gameObject();
-    for (int i = 0; i < parent->ChildCount(); ++i)
-        if (GameObject* child = parent->Child(i); child && !child->IsDestroyed()) GameObject::Destroy(child);
-    GameObject* base = PreparePrefabBase(grid, savedGameRowPrefab19.Get());
-    if (!base) return;
-    ReloadElementsConfig(base);
+    // The rows go under the list's own grid.
+    ListRows rows(*this, saveFileGroupParent.Get(), savedGameRowPrefab19.Get());
+    if (!rows.Ready()) return;
 
     std::error_code ec;
     if (!fs::is_directory(DataManager::SAVELOAD_PATH, ec)) {
         fs::create_directories(DataManager::SAVELOAD_PATH, ec);
         if (!isSaveMode) {
-            GameObject::Destroy(base);
             NothingToLoad();
             return;
         }
     }
     std::vector<std::string> paths = DataManager::SavedGameFiles();
     if (!isSaveMode && paths.empty()) {
-        GameObject::Destroy(base);
         NothingToLoad();
         return;
     }
 
-    bool darkenThis = false;
-    bool darkenNext = false;
     auto addRow = [&](const std::string& text, Action onChosen) {
-        GameObject* row = platform::Template::Clone(base, parent);
+        GameObject* row = rows.NewRow();
         if (!row) return row;
-        row->SetActive(true);
-        DarkenListBackgroundObj(row, darkenThis, darkenNext);
         if (platform::Text* label = Util::GetGameObjectText(row, "Text")) label->text = text;
         if (auto* button = row->GetComponent<platform::Button>()) {
             button->handlerName.clear();
@@ -156,7 +146,6 @@ void SaveLoadView::FillSavedGames() {
                                      [this, path] { SavedGamePressed(path); }))
             savedGamesList.push_back(row->Ref());
     }
-    GameObject::Destroy(base);
     if (!isSaveMode && savedGamesList.empty()) {
         NothingToLoad();
         return;
