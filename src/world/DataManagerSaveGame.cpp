@@ -54,7 +54,9 @@ fs::path Normal(const fs::path& p) {
 // A file the save may delete: a saved game ("*.bin") directly inside the saved-games folder.
 bool IsSavedGameOfTheFolder(const fs::path& path) {
     const fs::path p = Normal(path);
-    return p.parent_path() == Normal(DataManager::SAVELOAD_PATH) && p.extension() == kExtension &&
+    // The folder as a saved game's parent, whether its path ends in a separator or not.
+    const fs::path folder = Normal(fs::path(DataManager::SAVELOAD_PATH) / "x.bin").parent_path();
+    return p.parent_path() == folder && p.extension() == kExtension &&
            DataManager::IsValidSaveGameName(p.stem().string());
 }
 

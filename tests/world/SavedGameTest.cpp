@@ -226,6 +226,10 @@ TEST_F(SavedGameFileTest, AFileToReplaceOutsideTheFolderOrABadNameIsRefusedAndNo
     EXPECT_EQ(dm->saveFileName, "Alpha") << "a refused save leaves the game's name";
     EXPECT_EQ(Shown("SAVELOAD_SAVEFAILED"), 5);
     EXPECT_EQ(CountLogged(platform::LogLevel::Error, "ERROR Saving - "), 5);
+    // A folder path written with a closing separator names the same folder.
+    DataManager::SAVELOAD_PATH = saveFolder.string() + "/";
+    EXPECT_TRUE(dm->SaveGameAs("Beta", false, {}, true, SavePath("Alpha").string()));
+    EXPECT_EQ(FileNames(), std::vector<std::string>{"Beta.bin"});
 }
 
 TEST(SavedGameNameTest, NamesASavedGameMayHave) {
