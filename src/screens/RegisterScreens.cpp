@@ -4,6 +4,7 @@
 #include "platform/ui/Template.h"
 #include "screens/frontend/CoachesView.h"
 #include "screens/frontend/MenuManager.h"
+#include "screens/frontend/SaveLoadView.h"
 #include "screens/matchday/CoachHistoryView.h"
 #include "screens/matchday/CoachNewsView.h"
 #include "screens/matchday/CupDrawView.h"
@@ -27,6 +28,7 @@ void RegisterScreens() {
     platform::TemplateRegistry::Register<LeagueCalendarView>("LeagueCalendarView");
     platform::TemplateRegistry::Register<MatchesView>("MatchesView");
     platform::TemplateRegistry::Register<MenuManager>("MenuManager");
+    platform::TemplateRegistry::Register<SaveLoadView>("SaveLoadView");
     platform::TemplateRegistry::Register<StandingsView>("StandingsView");
     platform::TemplateRegistry::Register<SubstitutionsView>("SubstitutionsView");
     platform::TemplateRegistry::Register<TitlesView>("TitlesView");

@@ -30,7 +30,6 @@ void ScreenController::ShowPlayerListView(std::shared_ptr<Team>, std::shared_ptr
     if (onClose) onClose();
 }
 void ScreenController::ShowRankingView(bool, bool, std::function<bool()>) { StandIn("ShowRankingView"); }
-void ScreenController::ShowSaveLoadView(bool, Action, Action) { StandIn("ShowSaveLoadView"); }
 // The start menu empties the world and shows the loading overlay before it opens the names editor, which hides
 // the overlay and runs its action when it closes; so does its stand-in, or the menu would stay under the
 // overlay for ever.

@@ -17,6 +17,8 @@ namespace {
 class NewGameWalkTest : public StartMenuTest {};
 
 TEST_F(NewGameWalkTest, FromPlayToTheGameSceneWithOneCoachAtTheChosenClub) {
+    // Every scene of the game as the program registers them, the game scene among them.
+    StartUpScenes::Register();
     MenuManager* menu = OpenMenu();
     ASSERT_NE(menu, nullptr);
 
@@ -72,10 +74,9 @@ TEST_F(NewGameWalkTest, FromPlayToTheGameSceneWithOneCoachAtTheChosenClub) {
     EXPECT_EQ(humans.Coach(0)->MyTeam()->Name(), clubName);
     EXPECT_EQ(humans.Coach(0)->MyTeam()->Coach(), humans.Coach(0));
 
-    if (!platform::Engine::HasScene(ScreenController::GAME_SCENE))
-        GTEST_SKIP() << "waiting for the season loop: no scene \"Game\" is registered yet, so the walk ends at its "
-                        "load (\"Scene \\\"Game\\\" is not registered\" is logged)";
     EXPECT_EQ(platform::Engine::ActiveSceneName(), ScreenController::GAME_SCENE);
+    if (UiHarness::Find("GameSceneStandIn"))
+        GTEST_SKIP() << "waiting for the season loop: the game scene is still its stand-in, which plays nothing";
     // The season loop's first day: the day's matches are made.
     EXPECT_TRUE(harness->RunUntil([] { return !DataManager::instance->allMatches->Empty(); }, 1200));
     EXPECT_EQ(DataManager::instance->allCoaches->GetAllHumanCoaches().Count(), 1);
