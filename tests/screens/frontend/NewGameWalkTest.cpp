@@ -1,12 +1,15 @@
 // A new game set up as a player does it, headless on a fresh data folder: Play, the next league, both sliders,
 // OK; a typed coach who chooses his club from the list; Play again, and the game scene takes over with exactly
 // that coach at that club. With a saved game, Play asks first, and Continue opens the load screen.
+#include <filesystem>
+
 #include "model/Coach.h"
 #include "model/ListOfCoaches.h"
 #include "model/ListOfMatches.h"
 #include "model/ListOfTeams.h"
 #include "model/Team.h"
 #include "platform/engine/Engine.h"
+#include "screens/frontend/SaveLoadView.h"
 #include "screens/frontend/StartMenuFixture.h"
 #include "ui/PickerScrollList.h"
 #include "world/DataManager.h"
@@ -83,22 +86,39 @@ TEST_F(NewGameWalkTest, FromPlayToTheGameSceneWithOneCoachAtTheChosenClub) {
 }
 
 TEST_F(NewGameWalkTest, WithASavedGamePlayOffersToContinueThroughTheLoadScreen) {
-    // A game with one coach, saved into the fresh data folder.
-    DataManager::instance->BuildNewGame("SCO");
-    auto coach = std::make_shared<Coach>("Saved Coach", -1, 0, true);
-    DataManager::instance->allTeams->Get(0)->SetCoach(coach);
-    DataManager::instance->allCoaches->Add(coach);
-    DataManager::instance->StartUpNewGame();
-    DataManager::instance->SaveGame(false, false, {}, false, "");
-    harness->RunFrames(SHOW_FRAMES);
+    // A saved game in the fresh data folder: a copy of the committed small game.
+    std::filesystem::create_directories(DataManager::SAVELOAD_PATH);
+    std::filesystem::copy_file(std::filesystem::path(ZORBALO_SOURCE_DIR) / "tests/world/data/SmallSavedGame.bin",
+                               std::filesystem::path(DataManager::SAVELOAD_PATH) / "walk.bin");
+    ASSERT_TRUE(std::filesystem::path(DataManager::SAVELOAD_PATH).string().starts_with(dataFolder.string()));
     if (!DataManager::instance->HasSavedGames())
-        GTEST_SKIP() << "waiting for the saved games: SaveGame and HasSavedGames are still the stand-ins";
+        GTEST_SKIP() << "waiting for the saved games: HasSavedGames is still the stand-in that finds none";
     OpenMenu();
     ASSERT_TRUE(harness->Press("Canvas/MenuGroup/Play/Button"));
     harness->RunFrames(SHOW_FRAMES);
+    EXPECT_EQ(UiHarness::ReadText("_Canvas/DialogPopUpSimple/Panel/TitleBar/Title"), "Play");
+    EXPECT_FALSE(Shown("Canvas/LeaguePanel"));
     ASSERT_TRUE(harness->Press("_Canvas/DialogPopUpSimple/Panel/Buttons/YesButton"));
     harness->RunFrames(SHOW_FRAMES);
-    EXPECT_NE(UiHarness::Find("_Canvas/SaveLoadView"), nullptr);
+    const auto* load = UiHarness::FindComponent<SaveLoadView>("_Canvas/SaveLoadView");
+    ASSERT_NE(load, nullptr);
+    EXPECT_FALSE(load->isSaveMode);
+    EXPECT_FALSE(Shown("Canvas/LeaguePanel"));
+}
+
+TEST_F(NewGameWalkTest, WithASavedGameNoStartsANewGame) {
+    std::filesystem::create_directories(DataManager::SAVELOAD_PATH);
+    std::filesystem::copy_file(std::filesystem::path(ZORBALO_SOURCE_DIR) / "tests/world/data/SmallSavedGame.bin",
+                               std::filesystem::path(DataManager::SAVELOAD_PATH) / "walk.bin");
+    if (!DataManager::instance->HasSavedGames())
+        GTEST_SKIP() << "waiting for the saved games: HasSavedGames is still the stand-in that finds none";
+    OpenMenu();
+    ASSERT_TRUE(harness->Press("Canvas/MenuGroup/Play/Button"));
+    harness->RunFrames(SHOW_FRAMES);
+    ASSERT_TRUE(harness->Press("_Canvas/DialogPopUpSimple/Panel/Buttons/NoButton"));
+    harness->RunFrames(SHOW_FRAMES);
+    EXPECT_TRUE(Shown("Canvas/LeaguePanel"));
+    EXPECT_EQ(UiHarness::Find("_Canvas/SaveLoadView"), nullptr);
 }
 
 } // namespace
