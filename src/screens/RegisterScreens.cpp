@@ -2,6 +2,11 @@
 #include "screens/RegisterScreens.h"
 
 #include "platform/ui/Template.h"
+#include "screens/club/AboutView.h"
+#include "screens/club/BankView.h"
+#include "screens/club/ScoreView.h"
+#include "screens/club/StadiumView.h"
+#include "screens/club/TicketsView.h"
 #include "screens/matchday/CupDrawView.h"
 #include "screens/matchday/LeagueCalendarView.h"
 #include "screens/matchday/MatchesView.h"
@@ -13,11 +18,16 @@ namespace zorbalo {
 
 void RegisterScreens() {
     RegisterUiComponents();
+    platform::TemplateRegistry::Register<AboutView>("AboutView");
+    platform::TemplateRegistry::Register<BankView>("BankView");
     platform::TemplateRegistry::Register<CupDrawView>("CupDrawView");
     platform::TemplateRegistry::Register<LeagueCalendarView>("LeagueCalendarView");
     platform::TemplateRegistry::Register<MatchesView>("MatchesView");
+    platform::TemplateRegistry::Register<ScoreView>("ScoreView");
+    platform::TemplateRegistry::Register<StadiumView>("StadiumView");
     platform::TemplateRegistry::Register<StandingsView>("StandingsView");
     platform::TemplateRegistry::Register<SubstitutionsView>("SubstitutionsView");
+    platform::TemplateRegistry::Register<TicketsView>("TicketsView");
 }
 
 } // namespace zorbalo

@@ -34,16 +34,12 @@ void ScreenController::ShowPlayerListView(std::shared_ptr<Team>, std::shared_ptr
 void ScreenController::ShowRankingView(bool, bool, std::function<bool()>) { StandIn("ShowRankingView"); }
 void ScreenController::ShowSaveLoadView(bool, Action, Action) { StandIn("ShowSaveLoadView"); }
 void ScreenController::ShowEditTeamsView(bool, Action) { StandIn("ShowEditTeamsView"); }
-void ScreenController::ShowBankAccount(std::shared_ptr<Bank>) { StandIn("ShowBankAccount"); }
-void ScreenController::ShowTicketsView(std::shared_ptr<ZorLimitedList>) { StandIn("ShowTicketsView"); }
-void ScreenController::ShowStadiumView(std::shared_ptr<Team>, Action) { StandIn("ShowStadiumView"); }
 void ScreenController::ShowPlayerDetailsView(
     std::shared_ptr<Player>,
     std::function<void(platform::GameObject*, std::shared_ptr<Player>, PlayerDetailsReturnAction)>) {
     StandIn("ShowPlayerDetailsView");
 }
 void ScreenController::ShowCoachHistoryView(std::shared_ptr<Coach>) { StandIn("ShowCoachHistoryView"); }
-void ScreenController::ShowAboutView() { StandIn("ShowAboutView"); }
 void ScreenController::ShowPlayerBuyView(std::shared_ptr<Coach>, Action) { StandIn("ShowPlayerBuyView"); }
 void ScreenController::ShowPlayerSellView(std::shared_ptr<ListOfPlayers>, std::shared_ptr<Team>, bool, Action) {
     StandIn("ShowPlayerSellView");
@@ -75,12 +71,6 @@ platform::Task ScreenController::ShowEndSeasonView(std::shared_ptr<Team>, std::s
                                                    std::shared_ptr<Team>, std::shared_ptr<Team>,
                                                    std::shared_ptr<Team>, std::shared_ptr<Team>, float) {
     return StandInTask("ShowEndSeasonView");
-}
-
-platform::Task ScreenController::ShowCoachScoreView() {
-    // Only a social game has a score screen; any other ends at once.
-    if (!DataManager::instance || !DataManager::instance->properties.isSocialGame) co_return;
-    StandIn("ShowCoachScoreView");
 }
 
 } // namespace zorbalo
