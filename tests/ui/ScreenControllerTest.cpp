@@ -247,12 +247,12 @@ TEST_F(ScreenControllerTest, TheCoachNewsAndScoreRoutinesDecideWhatNeedsNoScreen
     ZorbaloOptions::simulationSkipCoachNewsDisplay = false;
     EXPECT_EQ(dataManager->properties.coachEventNews.Count(), 0);
     EXPECT_EQ(CountLogged(platform::LogLevel::Warning, "stand-in"), 0);
-    // Only a social game has a score screen.
+    // Only a social game has a score screen, and only with a human coach to score.
     EXPECT_TRUE(platform::StartTask(Canvas(), controller->ShowCoachScoreView()).IsDone());
-    EXPECT_EQ(CountLogged(platform::LogLevel::Warning, "stand-in"), 0);
     dataManager->properties.isSocialGame = true;
     EXPECT_TRUE(platform::StartTask(Canvas(), controller->ShowCoachScoreView()).IsDone());
-    EXPECT_EQ(CountLogged(platform::LogLevel::Warning, "ShowCoachScoreView: stand-in"), 1);
+    EXPECT_EQ(LiveScreens(), 0);
+    EXPECT_EQ(CountLogged(platform::LogLevel::Warning, "stand-in"), 0);
 }
 
 } // namespace
