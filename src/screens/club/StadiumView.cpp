@@ -33,7 +33,11 @@ void StadiumView::Initialize(std::shared_ptr<Team> forTeam, Action onClose) {
     UpdateView();
 }
 
-void StadiumView::ResetView() { ZorView::ResetView(); }
+void StadiumView::ResetView() {
+    ZorView::ResetView();
+    // The figures' headings are translated: a new language redraws them.
+    UpdateView();
+}
 
 bool StadiumView::MayBuy() const {
     return team && team->stadium && team->stadium->MayIncreaseNumberSeats() &&

@@ -79,6 +79,13 @@ TEST_F(FinanceScreensPicturesTest, TheStadiumWithABlockToBuyAndFull) {
     club->stadium->SetNumberSeats(100000);
     controller->ShowStadiumView(club, {});
     Pictures("_Canvas/StadiumView", "finance-stadium-full", {panel + "SeatsValue", panel + "SeatCostHeader"});
+    CloseNewest();
+
+    // The longest texts of the four languages.
+    UseLanguage("ES");
+    club->stadium->SetNumberSeats(45000);
+    controller->ShowStadiumView(club, {});
+    Pictures("_Canvas/StadiumView", "finance-stadium-es", texts);
 }
 
 TEST_F(FinanceScreensPicturesTest, TheAboutScreenItsSystemInformationAndBothPrizes) {
@@ -99,6 +106,14 @@ TEST_F(FinanceScreensPicturesTest, TheAboutScreenItsSystemInformationAndBothPriz
     view->IconPressing();
     harness->RunFrames(192);
     Pictures("_Canvas/DialogPopUpSimple", "finance-about-sorry", {});
+}
+
+TEST_F(FinanceScreensPicturesTest, TheAboutScreenInPortuguese) {
+    UseLanguage("PT-PT");
+    controller->ShowAboutView();
+    const std::string about = "_Canvas/AboutView/";
+    Pictures("_Canvas/AboutView", "finance-about-pt",
+             {about + "TitleBar/Title", about + "Version", about + "SiteButton/Text", about + "CommentsButton/Text"});
 }
 
 TEST_F(FinanceScreensPicturesTest, TheCoachScore) {

@@ -91,6 +91,11 @@ TEST_F(StadiumViewTest, ShortOfMoneyOrFullThereIsNothingToBuy) {
     harness->RunFrames(1);
     EXPECT_FALSE(UiHarness::Find("_Canvas/DialogPopUpSimple"));
 
+    // A new language redraws the figures' headings.
+    UseLanguage("ES");
+    harness->RunFrames(2);
+    EXPECT_EQ(Shown("InfoPanel/SeatCostHeader"), "El estadio no puede crecer más");
+
     // No is no purchase.
     view->BackPressed();
     harness->RunFrames(2);
