@@ -15,20 +15,15 @@
 #include "screens/club/BankView.h"
 #include "screens/club/StadiumView.h"
 #include "screens/club/TicketsView.h"
-#include "world/LoadLogosAndShirts.h"
 
 using namespace zorbalo;
 using zorbalo::bench::ScreenWorld;
 
 namespace {
 
-// A human coach's club with a full statement and 50 home gates against the league's other clubs, and the
-// catalogue of logos and shirts loaded as the game has it (without it, every drawing of a club that has no logo
-// looks through the picture folders again).
+// A human coach's club with a full statement and 50 home gates against the league's other clubs.
 struct FinanceWorld : ScreenWorld {
     FinanceWorld() : ScreenWorld(2) {
-        catalogue = platform::GameObject::Create("LoadLogosAndShirts")->AddComponent<LoadLogosAndShirts>();
-        catalogue->LoadEverything();
         club = clubs[0];
         club->SetCoach(std::make_shared<Coach>("Rui Tavares", 900, 50, true));
         club->SetHistoryDataLength();
@@ -50,7 +45,6 @@ struct FinanceWorld : ScreenWorld {
         platform::Engine::RunFrame();
     }
     std::shared_ptr<Team> club;
-    LoadLogosAndShirts* catalogue = nullptr;
 };
 
 // From the controller's call (the screen's Initialize) to its rows built on the grid's first size.
