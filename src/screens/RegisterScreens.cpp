@@ -7,11 +7,15 @@
 #include "screens/club/ScoreView.h"
 #include "screens/club/StadiumView.h"
 #include "screens/club/TicketsView.h"
+#include "screens/matchday/CoachHistoryView.h"
+#include "screens/matchday/CoachNewsView.h"
 #include "screens/matchday/CupDrawView.h"
+#include "screens/matchday/EndOfSeasonView.h"
 #include "screens/matchday/LeagueCalendarView.h"
 #include "screens/matchday/MatchesView.h"
 #include "screens/matchday/StandingsView.h"
 #include "screens/matchday/SubstitutionsView.h"
+#include "screens/matchday/TitlesView.h"
 #include "ui/RegisterUiComponents.h"
 
 namespace zorbalo {
@@ -20,7 +24,10 @@ void RegisterScreens() {
     RegisterUiComponents();
     platform::TemplateRegistry::Register<AboutView>("AboutView");
     platform::TemplateRegistry::Register<BankView>("BankView");
+    platform::TemplateRegistry::Register<CoachHistoryView>("CoachHistoryView");
+    platform::TemplateRegistry::Register<CoachNewsView>("CoachNewsView");
     platform::TemplateRegistry::Register<CupDrawView>("CupDrawView");
+    platform::TemplateRegistry::Register<EndOfSeasonView>("EndOfSeasonView");
     platform::TemplateRegistry::Register<LeagueCalendarView>("LeagueCalendarView");
     platform::TemplateRegistry::Register<MatchesView>("MatchesView");
     platform::TemplateRegistry::Register<ScoreView>("ScoreView");
@@ -28,6 +35,7 @@ void RegisterScreens() {
     platform::TemplateRegistry::Register<StandingsView>("StandingsView");
     platform::TemplateRegistry::Register<SubstitutionsView>("SubstitutionsView");
     platform::TemplateRegistry::Register<TicketsView>("TicketsView");
+    platform::TemplateRegistry::Register<TitlesView>("TitlesView");
 }
 
 } // namespace zorbalo

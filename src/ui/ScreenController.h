@@ -206,7 +206,8 @@ public:
                                         SubstitutionsViewRunMode runMode, Action onPlayPressed, bool waitForInput,
                                         int gameMinute);
 
-    // ---- Competition screens (screens/matchday/ScreenController{Standings,LeagueCalendar,CupDraw}.cpp) ----
+    // ---- Competition screens (screens/matchday/ScreenController{Standings,LeagueCalendar,CupDraw,EndSeason,
+    // Titles,CoachNews,CoachHistory}.cpp) -------------------------------------------------------------------
     // The standings from divisionToShow (the first listed one when it is not in the list), sorting every
     // listed division's clubs in place; they count down secondsToClose (0: none) and the routine ends when the
     // back flag is set, destroying the screen.
@@ -218,6 +219,25 @@ public:
                             std::shared_ptr<ZorList> calendarTable);
     // The next round of both cups; with a base club every club shown opens its squad list. Returns at once.
     void ShowCupDrawView(std::shared_ptr<Team> baseTeam);
+    // A finished season's top three, cup winners and best attack (the third club and the cup winners may be
+    // none); the screen counts down secondsToClose (0: none), restarting on every touch, then presses its own
+    // back button. The routine ends when the back flag is set; the screen closes itself.
+    platform::Task ShowEndSeasonView(std::shared_ptr<Team> leagueWinner, std::shared_ptr<Team> league2nd,
+                                     std::shared_ptr<Team> league3rd, std::shared_ptr<Team> cupNationalWinner,
+                                     std::shared_ptr<Team> cupInternationalWinner, std::shared_ptr<Team> bestAttack,
+                                     float secondsToClose);
+    // Every past season's winners and the coaches' titles, on two pages; returns at once.
+    void ShowTitlesView();
+    // The game's coach news, when there are any: emptied at once when the options skip them, else shown with
+    // the list form and waited for.
+    platform::Task ShowCoachNews(float secondsToClose);
+    // The news items of the list (CoachEventNews) until the screen closes by its back button or after
+    // secondsToClose seconds without a press (0: never); the list is empty afterwards.
+    platform::Task ShowCoachNews(std::shared_ptr<ZorList> newsList, float secondsToClose);
+    // A developer sample of coach news (a world of two clubs or more), shown without a count-down.
+    platform::Task ShowSimulatedCoachNews();
+    // The coach's career events, newest first; returns at once.
+    void ShowCoachHistoryView(std::shared_ptr<Coach> coach);
 
     // ---- Finance and information screens (screens/club/ScreenControllerFinanceScreens.cpp) ---------------
     // The club's statement and its gate incomes, newest first; each returns at once.
@@ -272,8 +292,6 @@ public:
     // One dialog after the other for every career event of a coach present on this device that is flagged for
     // announcement; every event passed loses its flag, shown or not.
     platform::Task AnnounceCoachEvents();
-    // A developer sample of coach news, shown with the coach news screen.
-    platform::Task ShowSimulatedCoachNews();
 
     // ---- Stand-ins for screens built by later work -------------------------------------------------------
     // Show operations: each logs that its screen is not built yet and returns (the squad list after running
@@ -285,21 +303,13 @@ public:
     void ShowSaveLoadView(bool saveMode, Action onSave, Action onBack);
     void ShowEditTeamsView(bool clearOnExit, Action onTeamsEdited);
     void ShowPlayerDetailsView(std::shared_ptr<Player> player, PlayerDetailsCallback onReturnAction) override;
-    void ShowCoachHistoryView(std::shared_ptr<Coach> coach);
     void ShowPlayerBuyView(std::shared_ptr<Coach> coach, Action onCloseView);
     void ShowPlayerSellView(std::shared_ptr<ListOfPlayers> players, std::shared_ptr<Team> team, bool mustSell,
                             Action onCloseView);
     void ShowPlayerMarketView();
-    void ShowTitlesView();
     // Waiting routines: each logs that its screen is not built yet and ends at once.
     platform::Task ShowMatchesView();
     platform::Task ShowCoachesView(Action onCloseOK, Action onCloseCancel);
-    platform::Task ShowCoachNews(float secondsToClose);
-    platform::Task ShowCoachNews(std::shared_ptr<ZorList> newsList, float secondsToClose);
-    platform::Task ShowEndSeasonView(std::shared_ptr<Team> leagueWinner, std::shared_ptr<Team> league2nd,
-                                     std::shared_ptr<Team> league3rd, std::shared_ptr<Team> cupNationalWinner,
-                                     std::shared_ptr<Team> cupInternationalWinner, std::shared_ptr<Team> bestAttack,
-                                     float secondsToClose);
 
     // Template fields: the template names above by their field names, "blackForeground" ({"$ref"} to a node
     // with an Image), "fadeSpeed", and every picture by its field name (a sprite resource name).

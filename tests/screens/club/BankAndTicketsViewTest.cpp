@@ -142,7 +142,9 @@ TEST_F(BankAndTicketsViewTest, TheGatesAreListedNewestFirstAndOneAgainstAGoneClu
         EXPECT_EQ(TextOf(rows[r], "Income"), expected[r].income);
         auto* shirt = rows[r]->FindPath("Opponent/Shirt")->GetComponent<platform::Image>();
         EXPECT_EQ(shirt->enabled, expected[r].shirt);
-        if (expected[r].shirt) EXPECT_TRUE(shirt->sprite);
+        if (expected[r].shirt) {
+            EXPECT_TRUE(shirt->sprite);
+        }
     }
     ExpectAlternatingShading(rows);
 }
