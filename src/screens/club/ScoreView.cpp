@@ -2,6 +2,7 @@
 #include "screens/club/ScoreView.h"
 
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -12,6 +13,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Template.h"
 #include "platform/ui/Text.h"
+#include "screens/matchday/CompetitionView.h"
 #include "world/DataManager.h"
 
 namespace zorbalo {
@@ -47,13 +49,7 @@ void ScoreView::ClosePressed() {
 }
 
 platform::Task ScoreView::WaitForInput(std::shared_ptr<BooleanObj> flag, platform::ObjectRef screen) {
-    if (!flag) co_return;
-    while (!flag->Value()) {
-        // A screen taken away some other way (a scene load) will never set the flag.
-        const platform::GameObject* object = screen.Get();
-        if (!object || object->IsDestroyed()) co_return;
-        co_await platform::NextFrame{};
-    }
+    return CompetitionView::WaitForInput(std::move(flag), std::move(screen));
 }
 
 void ScoreView::ResetView() { ZorView::ResetView(); }

@@ -7,6 +7,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Template.h"
+#include "screens/matchday/ListRows.h"
 
 namespace zorbalo {
 
@@ -31,27 +32,14 @@ void StatementListView::OnGridChanged() {
 void StatementListView::BackPressed() { Close(); }
 
 void StatementListView::BuildRows(bool clearFirst) {
-    platform::RectTransform* grid = groupParent.Get();
-    if (!grid || !rowTemplate) return;
-    GameObject* parent = grid->gameObject();
-    if (clearFirst)
-        for (int i = 0; i < parent->ChildCount(); ++i)
-            if (GameObject* child = parent->Child(i); child && !child->IsDestroyed()) GameObject::Destroy(child);
-    GameObject* base = PreparePrefabBase(grid, rowTemplate.Get());
-    if (!base) return;
-    ReloadElementsConfig(base);
-    bool darkenThis = false;
-    bool darkenNext = false;
-    for (int index = RecordCount() - 1; index >= 0; --index) {
-        GameObject* row = platform::Template::Clone(base, parent);
-        if (!row) continue;
-        row->SetActive(true);
-        DarkenListBackgroundObj(row, darkenThis, darkenNext);
-        FillRow(row, index);
+    {
+        ListRows rows(*this, groupParent.Get(), rowTemplate.Get(), clearFirst);
+        if (!rows.Ready()) return;
+        for (int index = RecordCount() - 1; index >= 0; --index)
+            if (GameObject* row = rows.NewRow()) FillRow(row, index);
     }
     if (auto* scroll = gameObject()->GetComponentInChildren<platform::ScrollRect>(true))
         scroll->SetVerticalNormalizedPosition(1.0f);
-    GameObject::Destroy(base);
     listFilled = true;
     ForceRearrangeElements();
     StartCoroutine(ISetViewTransparent(false), "StatementListView.ISetViewTransparent");
