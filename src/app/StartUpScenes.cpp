@@ -1,6 +1,8 @@
 // The first scene and the start menu's scene.
 #include "app/StartUpScenes.h"
 
+#include "app/GameSceneStandIn.h"
+
 #include "foundation/LanguageController.h"
 #include "foundation/SoundManager.h"
 #include "platform/engine/Engine.h"
@@ -21,6 +23,8 @@ void StartUpScenes::Register() {
     RegisterScreens();
     platform::Engine::RegisterScene(std::string(FIRST_SCENE), &StartUpScenes::BuildFirstScene);
     platform::Engine::RegisterScene(std::string(ScreenController::MAIN_MENU_SCENE), &StartUpScenes::BuildMainMenuScene);
+    // Until the season loop brings the real game scene.
+    GameSceneStandIn::RegisterGameSceneStandIn();
 }
 
 void StartUpScenes::BuildFirstScene() {

@@ -7,6 +7,7 @@
 #include "screens/club/ScoreView.h"
 #include "screens/club/StadiumView.h"
 #include "screens/club/TicketsView.h"
+#include "screens/frontend/SaveLoadView.h"
 #include "screens/matchday/CoachHistoryView.h"
 #include "screens/matchday/CoachNewsView.h"
 #include "screens/matchday/CupDrawView.h"
@@ -30,6 +31,7 @@ void RegisterScreens() {
     platform::TemplateRegistry::Register<EndOfSeasonView>("EndOfSeasonView");
     platform::TemplateRegistry::Register<LeagueCalendarView>("LeagueCalendarView");
     platform::TemplateRegistry::Register<MatchesView>("MatchesView");
+    platform::TemplateRegistry::Register<SaveLoadView>("SaveLoadView");
     platform::TemplateRegistry::Register<ScoreView>("ScoreView");
     platform::TemplateRegistry::Register<StadiumView>("StadiumView");
     platform::TemplateRegistry::Register<StandingsView>("StandingsView");

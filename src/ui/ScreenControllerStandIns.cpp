@@ -31,7 +31,6 @@ void ScreenController::ShowPlayerListView(std::shared_ptr<Team>, std::shared_ptr
     if (onClose) onClose();
 }
 void ScreenController::ShowRankingView(bool, bool, std::function<bool()>) { StandIn("ShowRankingView"); }
-void ScreenController::ShowSaveLoadView(bool, Action, Action) { StandIn("ShowSaveLoadView"); }
 void ScreenController::ShowEditTeamsView(bool, Action) { StandIn("ShowEditTeamsView"); }
 void ScreenController::ShowPlayerDetailsView(
     std::shared_ptr<Player>,
