@@ -2,6 +2,11 @@
 #include "screens/RegisterScreens.h"
 
 #include "platform/ui/Template.h"
+#include "screens/club/AboutView.h"
+#include "screens/club/BankView.h"
+#include "screens/club/ScoreView.h"
+#include "screens/club/StadiumView.h"
+#include "screens/club/TicketsView.h"
 #include "screens/frontend/CoachesView.h"
 #include "screens/frontend/MenuManager.h"
 #include "screens/frontend/SaveLoadView.h"
@@ -20,6 +25,8 @@ namespace zorbalo {
 
 void RegisterScreens() {
     RegisterUiComponents();
+    platform::TemplateRegistry::Register<AboutView>("AboutView");
+    platform::TemplateRegistry::Register<BankView>("BankView");
     platform::TemplateRegistry::Register<CoachesView>("CoachesView");
     platform::TemplateRegistry::Register<CoachHistoryView>("CoachHistoryView");
     platform::TemplateRegistry::Register<CoachNewsView>("CoachNewsView");
@@ -29,8 +36,11 @@ void RegisterScreens() {
     platform::TemplateRegistry::Register<MatchesView>("MatchesView");
     platform::TemplateRegistry::Register<MenuManager>("MenuManager");
     platform::TemplateRegistry::Register<SaveLoadView>("SaveLoadView");
+    platform::TemplateRegistry::Register<ScoreView>("ScoreView");
+    platform::TemplateRegistry::Register<StadiumView>("StadiumView");
     platform::TemplateRegistry::Register<StandingsView>("StandingsView");
     platform::TemplateRegistry::Register<SubstitutionsView>("SubstitutionsView");
+    platform::TemplateRegistry::Register<TicketsView>("TicketsView");
     platform::TemplateRegistry::Register<TitlesView>("TitlesView");
 }
 

@@ -38,27 +38,15 @@ void ScreenController::ShowEditTeamsView(bool, Action onTeamsEdited) {
     HideLoadingView();
     if (onTeamsEdited) onTeamsEdited();
 }
-void ScreenController::ShowBankAccount(std::shared_ptr<Bank>) { StandIn("ShowBankAccount"); }
-void ScreenController::ShowTicketsView(std::shared_ptr<ZorLimitedList>) { StandIn("ShowTicketsView"); }
-void ScreenController::ShowStadiumView(std::shared_ptr<Team>, Action) { StandIn("ShowStadiumView"); }
 void ScreenController::ShowPlayerDetailsView(
     std::shared_ptr<Player>,
     std::function<void(platform::GameObject*, std::shared_ptr<Player>, PlayerDetailsReturnAction)>) {
     StandIn("ShowPlayerDetailsView");
 }
-void ScreenController::ShowAboutView() { StandIn("ShowAboutView"); }
 void ScreenController::ShowPlayerBuyView(std::shared_ptr<Coach>, Action) { StandIn("ShowPlayerBuyView"); }
 void ScreenController::ShowPlayerSellView(std::shared_ptr<ListOfPlayers>, std::shared_ptr<Team>, bool, Action) {
     StandIn("ShowPlayerSellView");
 }
 void ScreenController::ShowPlayerMarketView() { StandIn("ShowPlayerMarketView"); }
-
-// ---- Waiting routines --------------------------------------------------------------------------------------
-
-platform::Task ScreenController::ShowCoachScoreView() {
-    // Only a social game has a score screen; any other ends at once.
-    if (!DataManager::instance || !DataManager::instance->properties.isSocialGame) co_return;
-    StandIn("ShowCoachScoreView");
-}
 
 } // namespace zorbalo
