@@ -264,6 +264,17 @@ TEST_F(MenuManagerTest, LanguageAndOptionsOpenTheirFormsAndTheMenuRedrawsInTheNe
     EXPECT_EQ(UiHarness::ReadText("_Canvas/ParametersView/TitleBar/Title"), "Opções");
 }
 
+TEST_F(MenuManagerTest, AboutAndRankingOpenTheirScreens) {
+    OpenMenu();
+    ASSERT_TRUE(harness->Press("Canvas/MenuGroup/About/Button"));
+    harness->RunFrames(SHOW_FRAMES);
+    EXPECT_NE(UiHarness::Find("_Canvas/AboutView"), nullptr);
+    platform::GameObject::Destroy(UiHarness::Find("_Canvas/AboutView"));
+    harness->RunFrames(1);
+    ASSERT_TRUE(harness->Press("Canvas/MenuGroup/Ranking/Button"));
+    EXPECT_EQ(CountLogged(platform::LogLevel::Warning, "ShowRankingView: stand-in"), 1);
+}
+
 TEST_F(MenuManagerTest, TheNamesEditorOpensOnAnEmptyWorldAndLeavesTheMenuUsable) {
     DataManager::instance->BuildNewGame("SCO");
     OpenMenu();
