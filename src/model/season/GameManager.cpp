@@ -19,7 +19,7 @@ void GameManager::Start() {
         screens->HideLoadingView();
         platform::StartTask(gameObject(), screens->FadeBlack(0.0f, true), "GameManager.FadeBlack");
     }
-    StartCoroutine(StartSeasonLoop(), "GameManager.StartSeasonLoop");
+    seasonLoop = StartCoroutine(StartSeasonLoop(), "GameManager.StartSeasonLoop");
 }
 
 } // namespace zorbalo

@@ -115,6 +115,9 @@ public:
     void ErrorOKPressed();
     int32_t FacebookLoginStatus() const { return facebookLoginStatus; }
 
+    // The season task started before the first frame; it ends only when the user has left the game.
+    platform::TaskRef seasonLoop;
+
     // The world the game drives: the data manager (a std::logic_error without one).
     static DataManager& World();
 
