@@ -36,6 +36,30 @@
 
 namespace zorbalo::testing {
 
+// A screen on the canvas that shows (not being destroyed, not hidden): how often it was shown and how many
+// frames each showing lasted.
+struct Watched {
+    platform::ObjectRef object;
+    int frames = 0;
+    int shown = 0;
+    std::vector<int> lifetimes;
+
+    // Follows the screen at the path after a frame; true in its answerAfter-th frame, when it may be answered.
+    bool Follow(const char* path, int answerAfter) {
+        platform::GameObject* now = UiHarness::Find(path);
+        if (now && (now->IsDestroyed() || !now->activeInHierarchy())) now = nullptr;
+        // A screen freed since shows as none: its frames end its life.
+        if (now != object.Get() || (!now && frames > 0)) {
+            if (frames > 0) lifetimes.push_back(frames);
+            object = now ? now->Ref() : platform::ObjectRef();
+            frames = 0;
+            if (now) ++shown;
+        }
+        if (!now) return false;
+        return ++frames == answerAfter;
+    }
+};
+
 class SeasonTest : public ScreenTest {
 protected:
     void SetUp() override { StartServices(); }

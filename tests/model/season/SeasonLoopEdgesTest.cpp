@@ -83,5 +83,86 @@ TEST_F(SeasonLoopEdgesTest, ALoadedGameResumesAtItsSavedDayWithTheDaysPreparedMa
     EXPECT_LT(dataManager->properties.gameDay.currentCalendarDay, savedDay) << "from its first day";
 }
 
+
+TEST_F(SeasonLoopEdgesTest, LeavingTheGameInTheMiddleOfADayEndsTheSeasonTaskWithoutClosingTheSeason) {
+    StartGame("SCO", 4, 2, 12);
+    const int season = dataManager->properties.currentSeasonNumber;
+    // The second match day on the screen.
+    Watched matchDay;
+    ASSERT_TRUE(harness->RunUntil(
+        [&] {
+            matchDay.Follow("_Canvas/MatchesView", 0);
+            return matchDay.shown == 2;
+        },
+        20000));
+    const int day = dataManager->properties.gameDay.currentCalendarDay;
+    dataManager->stopZorbalo = true;
+    ASSERT_TRUE(harness->RunUntil([&] { return GameManager::instance->seasonLoop.IsDone(); }, 20000));
+    EXPECT_TRUE(dataManager->allMatches->Empty()) << "the day in progress was played to its end";
+    EXPECT_EQ(dataManager->properties.gameDay.currentCalendarDay, day) << "no next day";
+    EXPECT_FALSE(Entry(day).played);
+    EXPECT_EQ(dataManager->properties.currentSeasonNumber, season) << "the season is not closed";
+    harness->RunFrames(200);
+    EXPECT_EQ(dataManager->properties.gameDay.currentCalendarDay, day);
+}
+
+TEST_F(SeasonLoopEdgesTest, TheAutomaticSaveIsTriedWhenDueAndItsStandInLeavesTheCounter) {
+    ZorbaloOptions::playNationalCup = false;
+    ZorbaloOptions::playInternationalCup = false;
+    ZorbaloOptions::autoSave = true;
+    ZorbaloOptions::autoSaveMatchesFrequency = 3;
+    StartGame("SCO", 4, 2, 13);
+    // The counter as each match day opens, after the day's save or count.
+    std::vector<int> counter;
+    Watched matchDay;
+    ASSERT_GT(RunSeason([&] {
+                  if (matchDay.Follow("_Canvas/MatchesView", 1)) counter.push_back(dataManager->matchesWithoutSaving);
+              }),
+              0);
+    // Six league days; skipped cup days do not count. Nothing is saved, so once due it is tried every day.
+    EXPECT_EQ(counter, (std::vector<int>{1, 2, 3, 3, 3, 3}));
+    EXPECT_EQ(CountLogged(platform::LogLevel::Warning, "DataManager.SaveGame: stand-in, nothing was saved (automatic: true)"), 3);
+    EXPECT_FALSE(controller->currentLoadingScreen) << "the save's overlay is gone";
+}
+
+TEST_F(SeasonLoopEdgesTest, AHumanCoachRelegatedIntoADivisionThatTakesNoneLosesHisClubBeforeTheSeasonAdvances) {
+    ZorbaloOptions::playNationalCup = false;
+    ZorbaloOptions::playInternationalCup = false;
+    // Every club of the one main division has a human coach, away on vacation so that the computer plays for
+    // them; one of them goes down into the regional division, where a coach out of work replaces him.
+    std::vector<std::shared_ptr<Coach>> humans;
+    StartGame("SCO", 4, 2, 14, [&] {
+        const auto& top = dataManager->allDivisions->Division(0)->teams;
+        for (int i = 0; i < top.Count(); ++i) {
+            top.Get(i)->SetHumanCoach(fmt::format("Human {}", i));
+            top.Get(i)->Coach()->onVacation = true;
+            humans.push_back(top.Get(i)->Coach());
+        }
+        // A coach out of work to take the relegated club: no coach at a club would move down to it.
+        dataManager->allCoaches->Add(std::make_shared<Coach>("Spare Coach", 9999, 40));
+    });
+    ASSERT_EQ(dataManager->allDivisions->Division(1)->Type(), DivisionType::Regional);
+    const int season = dataManager->properties.currentSeasonNumber;
+    ASSERT_GT(RunSeason(), 0);
+
+    int withoutClub = 0;
+    for (const auto& coach : humans) {
+        if (coach->MyTeam()) {
+            EXPECT_EQ(coach->MyTeam()->division, dataManager->allDivisions->Division(0).get()) << coach->Name();
+            continue;
+        }
+        ++withoutClub;
+        ASSERT_TRUE(coach->coachEvents && !coach->coachEvents->Empty());
+        const auto& last = static_cast<const Coach::CoachEvent&>(*coach->coachEvents->Last());
+        EXPECT_EQ(last.coachEventType, CoachEventType::Fired);
+        EXPECT_EQ(last.seasonNumber, season) << "fired in the season that ended";
+    }
+    EXPECT_EQ(withoutClub, 1) << "one club goes down with four a division";
+    for (const auto& t : dataManager->allDivisions->Division(1)->teams) {
+        const auto& club = static_cast<const Team&>(*t);
+        EXPECT_FALSE(club.Coach() && club.Coach()->human) << club.Name();
+    }
+}
+
 } // namespace
 } // namespace zorbalo::testing
