@@ -1,5 +1,6 @@
 // Speed of the competition screens, logic only (headless draws nothing): the fill of the standings of 20 clubs,
-// one frame of the standings while they only count down, and the fill of a cup draw of 128 clubs.
+// one frame of the standings and one of the end-of-season screen while they only count down, and the fill of a
+// cup draw of 128 clubs.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -8,6 +9,7 @@
 #include "foundation/BooleanObj.h"
 #include "model/Team.h"
 #include "screens/matchday/CupDrawView.h"
+#include "screens/matchday/EndOfSeasonView.h"
 #include "screens/matchday/StandingsView.h"
 #include "world/ListOfDivisions.h"
 
@@ -87,3 +89,30 @@ static void BM_FillACupDrawOf128Clubs(benchmark::State& state) {
     world.dm->allTeams->Clear();
 }
 BENCHMARK(BM_FillACupDrawOf128Clubs)->Unit(benchmark::kMillisecond);
+
+// Frames of the end-of-season screen once shown, while only the count-down runs (the season loop's 3 seconds,
+// here long enough for the run, and small enough that a frame's time still moves a float).
+static void BM_AFrameOfTheEndOfSeasonCountingDown(benchmark::State& state) {
+    constexpr float kSeconds = 100000.0f;
+    ScreenWorld world(2);
+    const auto& c = world.clubs;
+    platform::StartTask(ScreenController::instance->gameObject(),
+                        ScreenController::instance->ShowEndSeasonView(c[0], c[1], c[2], c[3], c[4], c[5], kSeconds),
+                        "bench.ShowEndSeasonView");
+    const auto* view = ScreenController::instance->gameObject()->NewestChild()->GetComponent<EndOfSeasonView>();
+    if (!view) {
+        state.SkipWithError("the screen did not open");
+        return;
+    }
+    // The screen closes itself at 0: its flag outlives it.
+    const std::shared_ptr<BooleanObj> closed = view->backPressed;
+    for (int i = 0; i < 64; ++i)
+        platform::Engine::RunFrame();
+    for (auto _ : state)
+        platform::Engine::RunFrame();
+    if (closed->Value())
+        state.SkipWithError("the count-down ended during the run");
+    else if (!(view->secondsTimer < kSeconds))
+        state.SkipWithError("the count-down did not run");
+}
+BENCHMARK(BM_AFrameOfTheEndOfSeasonCountingDown)->Unit(benchmark::kMicrosecond);

@@ -10,6 +10,7 @@
 #include "screens/RegisterScreens.h"
 #include "screens/matchday/MatchesView.h"
 #include "ui/ScreenController.h"
+#include "world/LoadLogosAndShirts.h"
 
 namespace zorbalo::bench {
 
@@ -24,6 +25,8 @@ struct ScreenWorld : LeagueWorld {
         platform::Screen::height = 960;
         platform::Template::Instantiate("ScreenController", nullptr);
         platform::Engine::RunFrame(); // the data manager's start
+        // The game's catalogue of logos and shirts, loaded at once rather than after its delay.
+        platform::GameObject::Create("LoadLogosAndShirts")->AddComponent<LoadLogosAndShirts>()->LoadEverything();
         ZorbaloOptions::matchSpeedNoHuman = 50;
         dm->properties.globalCalendar.Add(entry);
     }

@@ -12,6 +12,7 @@
 #include "ui/MainMenuStandIn.h"
 #include "ui/ScreenController.h"
 #include "world/DataManager.h"
+#include "world/LoadLogosAndShirts.h"
 
 namespace zorbalo {
 
@@ -28,8 +29,11 @@ void StartUpScenes::BuildFirstScene() {
     // Each service keeps its object across scene loads itself.
     GameObject::Create("LanguageController")->AddComponent<LanguageController>();
     GameObject::Create("SoundManager")->AddComponent<SoundManager>();
-    if (auto* data = GameObject::Create("DataManager")->AddComponent<DataManager>(); DataManager::instance == data)
+    if (auto* data = GameObject::Create("DataManager")->AddComponent<DataManager>(); DataManager::instance == data) {
         data->CreateSoundSources();
+        // The catalogue of club logos and shirts lives beside the data manager, so it too outlasts every scene.
+        data->gameObject()->AddComponent<LoadLogosAndShirts>();
+    }
     if (!platform::Template::Instantiate("ScreenController", nullptr))
         platform::Log::Error("The first scene has no screen controller: no screen can open");
     if (!platform::Template::Instantiate("Splash", nullptr))

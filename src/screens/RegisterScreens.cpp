@@ -3,10 +3,12 @@
 
 #include "platform/ui/Template.h"
 #include "screens/matchday/CupDrawView.h"
+#include "screens/matchday/EndOfSeasonView.h"
 #include "screens/matchday/LeagueCalendarView.h"
 #include "screens/matchday/MatchesView.h"
 #include "screens/matchday/StandingsView.h"
 #include "screens/matchday/SubstitutionsView.h"
+#include "screens/matchday/TitlesView.h"
 #include "ui/RegisterUiComponents.h"
 
 namespace zorbalo {
@@ -14,10 +16,12 @@ namespace zorbalo {
 void RegisterScreens() {
     RegisterUiComponents();
     platform::TemplateRegistry::Register<CupDrawView>("CupDrawView");
+    platform::TemplateRegistry::Register<EndOfSeasonView>("EndOfSeasonView");
     platform::TemplateRegistry::Register<LeagueCalendarView>("LeagueCalendarView");
     platform::TemplateRegistry::Register<MatchesView>("MatchesView");
     platform::TemplateRegistry::Register<StandingsView>("StandingsView");
     platform::TemplateRegistry::Register<SubstitutionsView>("SubstitutionsView");
+    platform::TemplateRegistry::Register<TitlesView>("TitlesView");
 }
 
 } // namespace zorbalo

@@ -206,7 +206,8 @@ public:
                                         SubstitutionsViewRunMode runMode, Action onPlayPressed, bool waitForInput,
                                         int gameMinute);
 
-    // ---- Competition screens (screens/matchday/ScreenController{Standings,LeagueCalendar,CupDraw}.cpp) ----
+    // ---- Competition screens (screens/matchday/ScreenController{Standings,LeagueCalendar,CupDraw,EndSeason,
+    // Titles}.cpp) ---------------------------------------------------------------------------------------------
     // The standings from divisionToShow (the first listed one when it is not in the list), sorting every
     // listed division's clubs in place; they count down secondsToClose (0: none) and the routine ends when the
     // back flag is set, destroying the screen.
@@ -218,6 +219,15 @@ public:
                             std::shared_ptr<ZorList> calendarTable);
     // The next round of both cups; with a base club every club shown opens its squad list. Returns at once.
     void ShowCupDrawView(std::shared_ptr<Team> baseTeam);
+    // A finished season's top three, cup winners and best attack (the third club and the cup winners may be
+    // none); the screen counts down secondsToClose (0: none), restarting on every touch, then presses its own
+    // back button. The routine ends when the back flag is set; the screen closes itself.
+    platform::Task ShowEndSeasonView(std::shared_ptr<Team> leagueWinner, std::shared_ptr<Team> league2nd,
+                                     std::shared_ptr<Team> league3rd, std::shared_ptr<Team> cupNationalWinner,
+                                     std::shared_ptr<Team> cupInternationalWinner, std::shared_ptr<Team> bestAttack,
+                                     float secondsToClose) override;
+    // Every past season's winners and the coaches' titles, on two pages; returns at once.
+    void ShowTitlesView();
 
     // ---- Forms (ScreenControllerForms.cpp) ----------------------------------------------------------------
     // The parameter grid over the list; the title is a translation key, the save action may be none (a
@@ -286,16 +296,11 @@ public:
     void ShowPlayerSellView(std::shared_ptr<ListOfPlayers> players, std::shared_ptr<Team> team, bool mustSell,
                             Action onCloseView);
     void ShowPlayerMarketView();
-    void ShowTitlesView();
     // Waiting routines: each logs that its screen is not built yet and ends at once.
     platform::Task ShowMatchesView() override;
     platform::Task ShowCoachesView(Action onCloseOK, Action onCloseCancel);
     platform::Task ShowCoachNews(float secondsToClose) override;
     platform::Task ShowCoachNews(std::shared_ptr<ZorList> newsList, float secondsToClose);
-    platform::Task ShowEndSeasonView(std::shared_ptr<Team> leagueWinner, std::shared_ptr<Team> league2nd,
-                                     std::shared_ptr<Team> league3rd, std::shared_ptr<Team> cupNationalWinner,
-                                     std::shared_ptr<Team> cupInternationalWinner, std::shared_ptr<Team> bestAttack,
-                                     float secondsToClose) override;
     platform::Task ShowCoachScoreView() override;
 
     // Template fields: the template names above by their field names, "blackForeground" ({"$ref"} to a node

@@ -48,7 +48,6 @@ void ScreenController::ShowPlayerSellView(std::shared_ptr<ListOfPlayers>, std::s
     StandIn("ShowPlayerSellView");
 }
 void ScreenController::ShowPlayerMarketView() { StandIn("ShowPlayerMarketView"); }
-void ScreenController::ShowTitlesView() { StandIn("ShowTitlesView"); }
 
 // ---- Waiting routines --------------------------------------------------------------------------------------
 
@@ -68,12 +67,6 @@ platform::Task ScreenController::ShowCoachNews(float secondsToClose) {
 
 platform::Task ScreenController::ShowCoachNews(std::shared_ptr<ZorList>, float) {
     return StandInTask("ShowCoachNews");
-}
-
-platform::Task ScreenController::ShowEndSeasonView(std::shared_ptr<Team>, std::shared_ptr<Team>,
-                                                   std::shared_ptr<Team>, std::shared_ptr<Team>,
-                                                   std::shared_ptr<Team>, std::shared_ptr<Team>, float) {
-    return StandInTask("ShowEndSeasonView");
 }
 
 platform::Task ScreenController::ShowCoachScoreView() {

@@ -214,14 +214,13 @@ TEST_F(ScreenControllerTest, TheCoverDrawsAboveTheOtherScenesAndBelowTheScreens)
 TEST_F(ScreenControllerTest, TheStandInsOfLaterScreensLogAndEndAtOnce) {
     controller->ShowTeamView(nullptr, nullptr);
     controller->ShowPlayerDetailsView(nullptr, {});
-    controller->ShowTitlesView();
+    controller->ShowAboutView();
     struct Routine {
         std::string name;
         platform::Task task;
     };
     std::vector<Routine> routines;
-    routines.push_back({"ShowEndSeasonView",
-                        controller->ShowEndSeasonView(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 10)});
+    routines.push_back({"ShowCoachesView", controller->ShowCoachesView({}, {})});
     for (Routine& routine : routines) {
         TaskRef ref = platform::StartTask(Canvas(), std::move(routine.task));
         EXPECT_TRUE(ref.IsDone()) << routine.name;
@@ -231,7 +230,7 @@ TEST_F(ScreenControllerTest, TheStandInsOfLaterScreensLogAndEndAtOnce) {
     int closed = 0;
     controller->ShowPlayerListView(nullptr, nullptr, [&closed] { ++closed; });
     EXPECT_EQ(closed, 1);
-    for (const char* name : {"ShowTeamView", "ShowPlayerDetailsView", "ShowTitlesView", "ShowPlayerListView"})
+    for (const char* name : {"ShowTeamView", "ShowPlayerDetailsView", "ShowAboutView", "ShowPlayerListView"})
         EXPECT_EQ(CountLogged(platform::LogLevel::Warning, std::string(name) + ": stand-in"), 1) << name;
     EXPECT_EQ(LiveScreens(), 0);
 }

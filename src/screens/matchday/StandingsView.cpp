@@ -12,8 +12,6 @@
 #include "model/ListOfTeams.h"
 #include "model/Team.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -29,16 +27,6 @@
 namespace zorbalo {
 
 using platform::GameObject;
-
-namespace {
-
-void SetNumber(const GameObject* row, std::string_view child, int value) {
-    if (platform::Text* text = Util::GetGameObjectText(row, child)) text->text = std::to_string(value);
-}
-
-} // namespace
-
-StandingsView::StandingsView() : backPressed(std::make_shared<BooleanObj>(false)) {}
 
 void StandingsView::Awake() {
     RegisterHandler("NextButtonPressed", [this] { NextButtonPressed(); });
@@ -107,8 +95,7 @@ void StandingsView::LoadStandings() {
     const std::shared_ptr<Division> division = divisions ? divisions->Division(currentDivisionIndex) : nullptr;
     if (platform::Text* subtitle = standingsSubtitle.Get()) subtitle->text = division ? division->GetName() : "";
     GameObject* parent = group->gameObject();
-    for (int i = 0; i < parent->ChildCount(); ++i)
-        if (GameObject* child = parent->Child(i); child && !child->IsDestroyed()) GameObject::Destroy(child);
+    DestroyRows(parent);
 
     if (division) {
         if (ResizeCellGroup* sizer = rcGroup.Get()) sizer->maxElementsInView = division->teams.Count();
@@ -182,39 +169,13 @@ void StandingsView::RestartTimer() {
     secondsTimer = secondsToClose;
 }
 
-// ---- Count-down and wait ---------------------------------------------------------------------------------
+// ---- Count-down ------------------------------------------------------------------------------------------
 
-void StandingsView::StartTimeToClose(float seconds) {
-    secondsToClose = seconds;
-    secondsTimer = seconds;
-    if (seconds > 0.0f && timeToClose_.IsDone())
-        timeToClose_ = StartCoroutine(TimeToClose(), "StandingsView.TimeToClose");
-}
-
-platform::Task StandingsView::TimeToClose() {
-    while (true) {
-        if (secondsTimer <= 0.0f) {
-            backPressed->Value(true);
-            co_return;
-        }
-        if (!pauseTimer) secondsTimer -= platform::Time::deltaTime;
-        co_await platform::NextFrame{};
-    }
-}
-
-platform::Task StandingsView::WaitForInput(std::shared_ptr<BooleanObj> flag, platform::ObjectRef screen) {
-    if (!flag) co_return;
-    while (!flag->Value()) {
-        // A screen taken away some other way (a scene load, its owner) will never set the flag.
-        const GameObject* object = screen.Get();
-        if (!object || object->IsDestroyed()) co_return;
-        co_await platform::NextFrame{};
-    }
-}
+void StandingsView::TimeIsUp() { backPressed->Value(true); }
 
 void StandingsView::Update() {
     if (LanguageChanged()) ResetView();
-    if (platform::Input::primaryPointerDown) secondsTimer = secondsToClose;
+    RestartOnPointerPress();
     ZorView::Update();
 }
 

@@ -9,8 +9,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/engine/ObjectRef.h"
-#include "platform/engine/Task.h"
-#include "ui/ZorView.h"
+#include "screens/matchday/CompetitionView.h"
 
 namespace zorbalo {
 
@@ -21,13 +20,12 @@ class TemplateContext;
 class Text;
 } // namespace platform
 
-class BooleanObj;
 class Division;
 class ListOfDivisions;
 class ResizeCellGroup;
 class Team;
 
-class StandingsView : public ZorView {
+class StandingsView : public CompetitionView {
 public:
     // The frames of a re-layout pass after the table is filled.
     static constexpr int32_t REARRANGE_FRAMES = 4;
@@ -44,27 +42,16 @@ public:
     platform::ComponentRef<platform::RectTransform> standingsGroupParent;
 
     // ---- State --------------------------------------------------------------------------------------------
-    // Set by the back button or by the count-down; shared with the controller's wait, which reads it after
-    // the screen is gone.
-    std::shared_ptr<BooleanObj> backPressed;
+    // The back flag, the count-down's times and its hold are the base's.
     int currentDivisionIndex = -1;
     std::shared_ptr<ListOfDivisions> divisions;
-    float secondsToClose = 0.0f;
-    float secondsTimer = 0.0f;
-    bool pauseTimer = false;
     std::shared_ptr<Team> baseTeam;
     bool listFilled = false;
 
-    StandingsView();
     void Awake() override;
 
     void Initialize(const std::shared_ptr<Division>& divisionToShow, std::shared_ptr<ListOfDivisions> divisionList,
                     int roundNumber, std::shared_ptr<Team> forTeam);
-    // Keeps the seconds as the full and the remaining time; only more than 0 starts the count-down.
-    void StartTimeToClose(float seconds);
-    // Yields a frame at a time until the flag is set or the screen's object is gone.
-    static platform::Task WaitForInput(std::shared_ptr<BooleanObj> flag, platform::ObjectRef screen);
-
     // Bound in the template.
     void NextButtonPressed();
     void PreviousButtonPressed();
@@ -87,9 +74,9 @@ public:
     // "nextButton", "rcGroup", "standingsRowPrefab19", "standingsGroupParent" (each {"$ref"}).
     void ReadTemplate(const nlohmann::json& fields, platform::TemplateContext& ctx);
 
-private:
-    platform::Task TimeToClose();
-    platform::TaskRef timeToClose_;
+protected:
+    // At 0 the back flag is set; the controller destroys the screen.
+    void TimeIsUp() override;
 };
 
 } // namespace zorbalo

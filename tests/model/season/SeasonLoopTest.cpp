@@ -49,8 +49,22 @@ protected:
         const bool hasForeignClubs =
             dataManager->allDivisions->CountByType(DivisionType::International) > 0;
 
-        const int frames = RunSeason();
+        Watched endSeason, strikers;
+        const int frames = RunSeason([&] {
+            endSeason.Follow("_Canvas/EndOfSeasonView", 0);
+            strikers.Follow("_Canvas/ParametersView", 0);
+        });
         ASSERT_GT(frames, 0) << "the season closes";
+        // The season's summary and top scorers count down their 3 seconds, unless the rest of the game is
+        // simulated: then neither shows.
+        const bool shown = c.mode != ZorbaloOptions::SimulationMode::Total;
+        EXPECT_EQ(endSeason.lifetimes.size(), shown ? 1u : 0u);
+        EXPECT_EQ(strikers.lifetimes.size(), shown ? 1u : 0u);
+        for (const Watched* screen : {&endSeason, &strikers})
+            for (const int lifetime : screen->lifetimes) {
+                EXPECT_GE(lifetime, 3 * 64);
+                EXPECT_LE(lifetime, 3 * 64 + 4);
+            }
 
         EXPECT_TRUE(dataManager->allMatches->Empty());
         EXPECT_TRUE(dataManager->tradedPlayers->Empty());

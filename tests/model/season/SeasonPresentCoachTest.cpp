@@ -1,7 +1,8 @@
 // A short season with one human coach present on this device, played as he plays it through the harness:
 // his turns on the club screen's stand-in, the match days at his speed with the half-time line-up screen
 // answered, the standings after every league day (timed out, or left with their back button), the
-// dialogs of the coach market and the season's announcements answered, and the season closing.
+// dialogs of the coach market and the season's announcements answered, the end-of-season screens left with
+// their back buttons, and the season closing.
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ constexpr const char* kMatches = "_Canvas/MatchesView";
 constexpr const char* kLineUp = "_Canvas/SubstitutionsView";
 constexpr const char* kDialog = "_Canvas/MsgDlgImgView";
 constexpr const char* kForm = "_Canvas/ParametersView";
+constexpr const char* kEndSeason = "_Canvas/EndOfSeasonView";
 // Longer than the 3 s the season's screens count down without a present coach.
 constexpr int kFormWaitFrames = 300;
 
@@ -38,7 +40,7 @@ TEST_F(SeasonPresentCoachTest, APresentCoachPlaysAShortSeasonThroughTheScreens) 
     ASSERT_TRUE(club->Coach()->Present(ZorbaloOptions::SimulationFlag::TeamManagement));
     const int season = dataManager->properties.currentSeasonNumber;
 
-    Watched standings, matches, lineUp, dialog, form;
+    Watched standings, matches, lineUp, dialog, form, endSeason;
     std::string formTitle;
     int standingsLeftEarly = 0;
     int forcedLineUps = 0;
@@ -48,7 +50,8 @@ TEST_F(SeasonPresentCoachTest, APresentCoachPlaysAShortSeasonThroughTheScreens) 
             if (harness->Press(std::string(kStandings) + "/BackButton")) ++standingsLeftEarly;
         }
         matches.Follow(kMatches, 0);
-        // The season's top scorers wait for him.
+        // The season's summary and its top scorers wait for him.
+        if (endSeason.Follow(kEndSeason, kFormWaitFrames)) harness->Press(std::string(kEndSeason) + "/BackButton");
         if (form.Follow(kForm, ScreenTest::SHOW_FRAMES)) {
             formTitle = UiHarness::ReadText(std::string(kForm) + "/TitleBar/Title");
             harness->SavePicture("SeasonPresentCoach_BestStrikers");
@@ -89,6 +92,9 @@ TEST_F(SeasonPresentCoachTest, APresentCoachPlaysAShortSeasonThroughTheScreens) 
     EXPECT_GE(lineUp.shown, 6) << "his half-time line-up screen every match day";
     EXPECT_LT(forcedLineUps, lineUp.shown);
     EXPECT_EQ(standings.shown, 6);
+    EXPECT_EQ(endSeason.shown, 1);
+    ASSERT_EQ(endSeason.lifetimes.size(), 1u);
+    EXPECT_GE(endSeason.lifetimes[0], kFormWaitFrames) << "no count-down with a present coach";
     EXPECT_EQ(form.shown, 1);
     EXPECT_EQ(formTitle, "Top scorers of the season");
     ASSERT_EQ(form.lifetimes.size(), 1u);

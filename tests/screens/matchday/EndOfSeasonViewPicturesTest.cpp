@@ -1,0 +1,74 @@
+// Pictures of the end-of-season screen at a portrait phone's, a landscape phone's and a desktop window's size:
+// a full season (long club names, a present coach among the winners) and one without a third club and without
+// an international cup. Each also checks that nothing lies outside the canvas, that the blocks do not overlap
+// one another or the back button, and that every text is drawn whole at a readable size.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/RectTransform.h"
+#include "screens/matchday/DrawnTexts.h"
+#include "screens/matchday/EndOfSeasonView.h"
+#include "screens/matchday/MatchDayFixture.h"
+
+namespace zorbalo::testing {
+namespace {
+
+constexpr const char* kScreen = "_Canvas/EndOfSeasonView";
+
+class EndOfSeasonViewPicturesTest : public MatchDayTest {
+protected:
+    void Show(const std::shared_ptr<Team>& third, const std::shared_ptr<Team>& international,
+              const std::string& name) {
+        const auto& teams = divisions[0]->teams;
+        platform::StartTask(Canvas(),
+                            controller->ShowEndSeasonView(teams.Get(0), teams.Get(1), third, teams.Get(3),
+                                                          international, teams.Get(5), 0.0f),
+                            "Test.ShowEndSeasonView");
+        harness->RunFrames(ScreenTest::SHOW_FRAMES);
+        auto* view = UiHarness::FindComponent<EndOfSeasonView>(kScreen);
+        ASSERT_TRUE(view);
+        SaveAtThreeSizes("endofseason-" + name, [&](const std::string& size) {
+            EXPECT_EQ(UiHarness::GeometryErrors(view->gameObject()), std::vector<std::string>{}) << size;
+            EXPECT_EQ(TextFaults(view->gameObject()), std::vector<std::string>{}) << size;
+            BlocksApart(size);
+        });
+        view->BackButtonPressed();
+        harness->RunFrames(2);
+    }
+
+    // The shown blocks and the back button share no area.
+    static void BlocksApart(const std::string& size) {
+        std::vector<std::pair<std::string, platform::UiRect>> blocks;
+        for (const char* block :
+             {"LeaguePanel", "NationalCupPanel", "InternationalCupPanel", "BestAttackPanel", "BackButton"}) {
+            const platform::GameObject* o = UiHarness::Find(std::string(kScreen) + "/" + block);
+            if (o && o->activeInHierarchy()) blocks.emplace_back(block, platform::RectTransform::RectOf(o));
+        }
+        for (size_t i = 0; i < blocks.size(); ++i)
+            for (size_t j = i + 1; j < blocks.size(); ++j) {
+                const platform::UiRect& a = blocks[i].second;
+                const platform::UiRect& b = blocks[j].second;
+                const bool apart = a.xMax() <= b.xMin() + 0.5f || b.xMax() <= a.xMin() + 0.5f ||
+                                   a.yMax() <= b.yMin() + 0.5f || b.yMax() <= a.yMin() + 0.5f;
+                EXPECT_TRUE(apart) << size << ": " << blocks[i].first << " overlaps " << blocks[j].first;
+            }
+    }
+};
+
+TEST_F(EndOfSeasonViewPicturesTest, AFullSeasonAndOneWithoutAThirdClubOrAnInternationalCup) {
+    MakeDivisions(1, 6);
+    const auto& teams = divisions[0]->teams;
+    teams.Get(0)->SetName("Sporting Clube de Vila Nova");
+    teams.Get(3)->SetName("Atlético Desportivo do Porto");
+    teams.Get(4)->SetName("Real Sociedad Deportiva");
+    MakePresent(*teams.Get(0));
+    teams.Get(5)->teamSeason.goalsFor = 87;
+    Show(teams.Get(2), teams.Get(4), "full");
+    Show(nullptr, nullptr, "no-third-no-international");
+}
+
+} // namespace
+} // namespace zorbalo::testing
