@@ -1,4 +1,4 @@
-// The season loop's edges: a loaded game resumed at its saved day with the day's prepared matches, the user
+// The season loop's edges: the game scene's first frame, a loaded game resumed at its saved day with the day's prepared matches, the user
 // leaving in the middle of a day, the automatic save's counter with the saved game's stand-in, and a human
 // coach relegated into a division that takes none losing his club before the season number advances.
 #include <memory>
@@ -8,6 +8,7 @@
 
 #include "SeasonFixture.h"
 #include "model/Match.h"
+#include "platform/ui/Image.h"
 #include "world/DataManager.h"
 
 namespace zorbalo::testing {
@@ -21,6 +22,22 @@ protected:
         return team.teamSeason.matchesWon + team.teamSeason.matchesDrawn + team.teamSeason.matchesLost;
     }
 };
+
+TEST_F(SeasonLoopEdgesTest, TheGameSceneUncoversTheScreenAndBeginsTheSeasonBeforeItsFirstFrame) {
+    StartGame("SCO", 4, 2, 10, [&] {
+        // As the start menu leaves the screen: its overlay up and the cover half dark.
+        controller->ShowLoadingView();
+        controller->blackForeground->color.a = 0.5f;
+    });
+    EXPECT_EQ(GameManager::instance->gameObject()->name, "GameManager");
+    EXPECT_TRUE(Calendar().Empty()) << "nothing before its first frame";
+    harness->RunFrames(1);
+    EXPECT_FALSE(controller->currentLoadingScreen);
+    EXPECT_TRUE(controller->blackForeground->gameObject()->activeSelf());
+    EXPECT_EQ(controller->blackForeground->color.a, 0.0f) << "transparent at once";
+    EXPECT_FALSE(Calendar().Empty()) << "the season begun";
+    EXPECT_FALSE(GameManager::instance->seasonLoop.IsDone());
+}
 
 TEST_F(SeasonLoopEdgesTest, ALoadedGameResumesAtItsSavedDayWithTheDaysPreparedMatches) {
     ZorbaloOptions::playNationalCup = false;
