@@ -18,6 +18,9 @@ using zorbalo::bench::ScreenWorld;
 
 namespace {
 
+// Long enough for any run, and small enough that a frame's time still moves a float.
+constexpr float kCountDownSeconds = 100000.0f;
+
 // The standings over one division of 20 clubs, opened through the controller with a count-down, and run until
 // the table is filled.
 struct StandingsWorld : ScreenWorld {
@@ -28,7 +31,8 @@ struct StandingsWorld : ScreenWorld {
         listed = std::make_shared<ListOfDivisions>();
         listed->Add(table);
         platform::StartTask(ScreenController::instance->gameObject(),
-                            ScreenController::instance->ShowDivisionStandingsView(table, listed, 3, 1000000, nullptr),
+                            ScreenController::instance->ShowDivisionStandingsView(table, listed, 3, kCountDownSeconds,
+                                                                                  nullptr),
                             "bench.ShowDivisionStandingsView");
         view = ScreenController::instance->gameObject()->NewestChild()->GetComponent<StandingsView>();
         for (int frames = 0; !view->listFilled && frames < 100; ++frames)
@@ -62,7 +66,10 @@ static void BM_AFrameOfTheStandingsCountingDown(benchmark::State& state) {
         platform::Engine::RunFrame();
     for (auto _ : state)
         platform::Engine::RunFrame();
-    if (world.view->backPressed->Value()) state.SkipWithError("the count-down ended during the run");
+    if (world.view->backPressed->Value())
+        state.SkipWithError("the count-down ended during the run");
+    else if (!(world.view->secondsTimer < kCountDownSeconds))
+        state.SkipWithError("the count-down did not run");
 }
 BENCHMARK(BM_AFrameOfTheStandingsCountingDown)->Unit(benchmark::kMicrosecond);
 
@@ -93,11 +100,10 @@ BENCHMARK(BM_FillACupDrawOf128Clubs)->Unit(benchmark::kMillisecond);
 // Frames of the end-of-season screen once shown, while only the count-down runs (the season loop's 3 seconds,
 // here long enough for the run, and small enough that a frame's time still moves a float).
 static void BM_AFrameOfTheEndOfSeasonCountingDown(benchmark::State& state) {
-    constexpr float kSeconds = 100000.0f;
     ScreenWorld world(2);
     const auto& c = world.clubs;
     platform::StartTask(ScreenController::instance->gameObject(),
-                        ScreenController::instance->ShowEndSeasonView(c[0], c[1], c[2], c[3], c[4], c[5], kSeconds),
+                        ScreenController::instance->ShowEndSeasonView(c[0], c[1], c[2], c[3], c[4], c[5], kCountDownSeconds),
                         "bench.ShowEndSeasonView");
     const auto* view = ScreenController::instance->gameObject()->NewestChild()->GetComponent<EndOfSeasonView>();
     if (!view) {
@@ -112,7 +118,7 @@ static void BM_AFrameOfTheEndOfSeasonCountingDown(benchmark::State& state) {
         platform::Engine::RunFrame();
     if (closed->Value())
         state.SkipWithError("the count-down ended during the run");
-    else if (!(view->secondsTimer < kSeconds))
+    else if (!(view->secondsTimer < kCountDownSeconds))
         state.SkipWithError("the count-down did not run");
 }
 BENCHMARK(BM_AFrameOfTheEndOfSeasonCountingDown)->Unit(benchmark::kMicrosecond);

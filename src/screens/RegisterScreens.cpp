@@ -2,6 +2,8 @@
 #include "screens/RegisterScreens.h"
 
 #include "platform/ui/Template.h"
+#include "screens/matchday/CoachHistoryView.h"
+#include "screens/matchday/CoachNewsView.h"
 #include "screens/matchday/CupDrawView.h"
 #include "screens/matchday/EndOfSeasonView.h"
 #include "screens/matchday/LeagueCalendarView.h"
@@ -15,6 +17,8 @@ namespace zorbalo {
 
 void RegisterScreens() {
     RegisterUiComponents();
+    platform::TemplateRegistry::Register<CoachHistoryView>("CoachHistoryView");
+    platform::TemplateRegistry::Register<CoachNewsView>("CoachNewsView");
     platform::TemplateRegistry::Register<CupDrawView>("CupDrawView");
     platform::TemplateRegistry::Register<EndOfSeasonView>("EndOfSeasonView");
     platform::TemplateRegistry::Register<LeagueCalendarView>("LeagueCalendarView");

@@ -207,7 +207,7 @@ public:
                                         int gameMinute);
 
     // ---- Competition screens (screens/matchday/ScreenController{Standings,LeagueCalendar,CupDraw,EndSeason,
-    // Titles}.cpp) ---------------------------------------------------------------------------------------------
+    // Titles,CoachNews,CoachHistory}.cpp) -------------------------------------------------------------------
     // The standings from divisionToShow (the first listed one when it is not in the list), sorting every
     // listed division's clubs in place; they count down secondsToClose (0: none) and the routine ends when the
     // back flag is set, destroying the screen.
@@ -228,6 +228,16 @@ public:
                                      float secondsToClose) override;
     // Every past season's winners and the coaches' titles, on two pages; returns at once.
     void ShowTitlesView();
+    // The game's coach news, when there are any: emptied at once when the options skip them, else shown with
+    // the list form and waited for.
+    platform::Task ShowCoachNews(float secondsToClose) override;
+    // The news items of the list (CoachEventNews) until the screen closes by its back button or after
+    // secondsToClose seconds without a press (0: never); the list is empty afterwards.
+    platform::Task ShowCoachNews(std::shared_ptr<ZorList> newsList, float secondsToClose);
+    // A developer sample of coach news (a world of two clubs or more), shown without a count-down.
+    platform::Task ShowSimulatedCoachNews();
+    // The coach's career events, newest first; returns at once.
+    void ShowCoachHistoryView(std::shared_ptr<Coach> coach);
 
     // ---- Forms (ScreenControllerForms.cpp) ----------------------------------------------------------------
     // The parameter grid over the list; the title is a translation key, the save action may be none (a
@@ -272,8 +282,6 @@ public:
     // One dialog after the other for every career event of a coach present on this device that is flagged for
     // announcement; every event passed loses its flag, shown or not.
     platform::Task AnnounceCoachEvents() override;
-    // A developer sample of coach news, shown with the coach news screen.
-    platform::Task ShowSimulatedCoachNews();
 
     // ---- Stand-ins for screens built by later work -------------------------------------------------------
     // Show operations: each logs that its screen is not built yet and returns (the squad list after running
@@ -290,7 +298,6 @@ public:
     void ShowTicketsView(std::shared_ptr<ZorLimitedList> ticketIncomes);
     void ShowStadiumView(std::shared_ptr<Team> team, Action onCloseView);
     void ShowPlayerDetailsView(std::shared_ptr<Player> player, PlayerDetailsCallback onReturnAction) override;
-    void ShowCoachHistoryView(std::shared_ptr<Coach> coach);
     void ShowAboutView();
     void ShowPlayerBuyView(std::shared_ptr<Coach> coach, Action onCloseView);
     void ShowPlayerSellView(std::shared_ptr<ListOfPlayers> players, std::shared_ptr<Team> team, bool mustSell,
@@ -299,8 +306,6 @@ public:
     // Waiting routines: each logs that its screen is not built yet and ends at once.
     platform::Task ShowMatchesView() override;
     platform::Task ShowCoachesView(Action onCloseOK, Action onCloseCancel);
-    platform::Task ShowCoachNews(float secondsToClose) override;
-    platform::Task ShowCoachNews(std::shared_ptr<ZorList> newsList, float secondsToClose);
     platform::Task ShowCoachScoreView() override;
 
     // Template fields: the template names above by their field names, "blackForeground" ({"$ref"} to a node

@@ -224,35 +224,4 @@ platform::Task ScreenController::AnnounceCoachEvents() {
     }
 }
 
-platform::Task ScreenController::ShowSimulatedCoachNews() {
-    DataManager* data = DataManager::instance;
-    if (!data || !data->allTeams || data->allTeams->Count() < 2 || !data->allCoaches) {
-        platform::Log::Warning("ShowSimulatedCoachNews: a world with two clubs is needed for the sample");
-        co_return;
-    }
-    const std::shared_ptr<Team> first = data->allTeams->Team(0);
-    const std::shared_ptr<Team> second = data->allTeams->Team(1);
-    auto news = std::make_shared<ZorList>();
-    for (int round = 0; round < 3; ++round) {
-        news->Add(std::make_shared<Coach::CoachEventNews>(first->Coach(), first, nullptr, true));
-        news->Add(std::make_shared<Coach::CoachEventNews>(second->Coach(), second, nullptr, false));
-        for (int c = 0; c < data->allCoaches->Count(); ++c) {
-            const std::shared_ptr<Coach> coach = data->allCoaches->Coach(c);
-            if (!coach || !coach->MyTeam()) continue;
-            std::shared_ptr<Team> ownClub;
-            for (int t = 0; t < data->allTeams->Count() && !ownClub; ++t)
-                if (data->allTeams->Team(t).get() == coach->MyTeam()) ownClub = data->allTeams->Team(t);
-            news->Add(std::make_shared<Coach::CoachEventNews>(second->Coach(), second, coach, ownClub, nullptr,
-                                                              false));
-            break;
-        }
-        const ListOfCoaches unemployed = data->allCoaches->GetAllUnemployedCoaches();
-        if (unemployed.Count() > 0)
-            news->Add(std::make_shared<Coach::CoachEventNews>(nullptr, nullptr, nullptr, second,
-                                                              unemployed.Coach(0), false));
-    }
-    platform::Task shown = ShowCoachNews(news, 0.0f);
-    co_await shown;
-}
-
 } // namespace zorbalo

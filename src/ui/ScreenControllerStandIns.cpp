@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "foundation/ZorList.h"
-#include "foundation/ZorbaloOptions.h"
 #include "platform/log/Log.h"
 #include "foundation/BooleanObj.h"
 #include "ui/ScreenController.h"
@@ -41,7 +40,6 @@ void ScreenController::ShowPlayerDetailsView(
     std::function<void(platform::GameObject*, std::shared_ptr<Player>, PlayerDetailsReturnAction)>) {
     StandIn("ShowPlayerDetailsView");
 }
-void ScreenController::ShowCoachHistoryView(std::shared_ptr<Coach>) { StandIn("ShowCoachHistoryView"); }
 void ScreenController::ShowAboutView() { StandIn("ShowAboutView"); }
 void ScreenController::ShowPlayerBuyView(std::shared_ptr<Coach>, Action) { StandIn("ShowPlayerBuyView"); }
 void ScreenController::ShowPlayerSellView(std::shared_ptr<ListOfPlayers>, std::shared_ptr<Team>, bool, Action) {
@@ -52,22 +50,6 @@ void ScreenController::ShowPlayerMarketView() { StandIn("ShowPlayerMarketView");
 // ---- Waiting routines --------------------------------------------------------------------------------------
 
 platform::Task ScreenController::ShowCoachesView(Action, Action) { return StandInTask("ShowCoachesView"); }
-
-platform::Task ScreenController::ShowCoachNews(float secondsToClose) {
-    // What needs no screen is decided here already: nothing to show, or news the options say to skip.
-    if (!DataManager::instance) co_return;
-    ZorLimitedList& news = DataManager::instance->properties.coachEventNews;
-    if (news.Count() == 0) co_return;
-    if (ZorbaloOptions::simulationSkipCoachNewsDisplay) {
-        news.Clear();
-        co_return;
-    }
-    co_await ShowCoachNews(std::shared_ptr<ZorList>(), secondsToClose);
-}
-
-platform::Task ScreenController::ShowCoachNews(std::shared_ptr<ZorList>, float) {
-    return StandInTask("ShowCoachNews");
-}
 
 platform::Task ScreenController::ShowCoachScoreView() {
     // Only a social game has a score screen; any other ends at once.

@@ -18,6 +18,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Template.h"
 #include "platform/ui/Text.h"
+#include "screens/matchday/ListRows.h"
 #include "world/CalendarTableEntry.h"
 
 namespace zorbalo {
@@ -75,25 +76,23 @@ void LeagueCalendarView::OnOpponentGridChanged() {
 
 void LeagueCalendarView::FillOpponents(platform::RectTransform* grid, bool mySide) {
     if (!grid || !calendarRowPrefab19) return;
-    GameObject* base = PreparePrefabBase(grid, calendarRowPrefab19.Get());
-    if (!base) return;
-    ReloadElementsConfig(base);
-    bool darkenThis = false;
-    bool darkenNext = false;
-    const int count = calendarTable ? calendarTable->Count() : 0;
-    for (int i = 0; i < count; ++i) {
-        const auto* entry = dynamic_cast<const CalendarTableEntry*>((*calendarTable)[i].get());
-        if (!entry) continue;
-        GameObject* row = platform::Template::Clone(base, grid->gameObject());
-        if (!row) continue;
-        row->SetActive(true);
-        DarkenListBackgroundObj(row, darkenThis, darkenNext);
-        if (mySide)
-            FillOpponent(row, entry->team1, entry->home1, entry->goalsFor1, entry->goalsAgainst1, entry->played);
-        else
-            FillOpponent(row, entry->team2, entry->home2, entry->goalsFor2, entry->goalsAgainst2, entry->played);
+    {
+        ListRows rows(*this, grid, calendarRowPrefab19.Get());
+        if (!rows.Ready()) return;
+        const int count = calendarTable ? calendarTable->Count() : 0;
+        for (int i = 0; i < count; ++i) {
+            const auto* entry = dynamic_cast<const CalendarTableEntry*>((*calendarTable)[i].get());
+            if (!entry) continue;
+            GameObject* row = rows.NewRow();
+            if (!row) continue;
+            if (mySide)
+                FillOpponent(row, entry->team1, entry->home1, entry->goalsFor1, entry->goalsAgainst1,
+                             entry->played);
+            else
+                FillOpponent(row, entry->team2, entry->home2, entry->goalsFor2, entry->goalsAgainst2,
+                             entry->played);
+        }
     }
-    GameObject::Destroy(base);
     (mySide ? myTeamListFilled : opponentTeamListFilled) = true;
     ForceRearrangeElements();
     StartCoroutine(ISetViewTransparent(false), "LeagueCalendarView.ISetViewTransparent");

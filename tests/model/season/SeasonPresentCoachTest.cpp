@@ -1,6 +1,6 @@
 // A short season with one human coach present on this device, played as he plays it through the harness:
 // his turns on the club screen's stand-in, the match days at his speed with the half-time line-up screen
-// answered, the standings after every league day (timed out, or left with their back button), the
+// answered, the standings and the coach news (timed out, or left with their back button), the
 // dialogs of the coach market and the season's announcements answered, the end-of-season screens left with
 // their back buttons, and the season closing.
 #include <string>
@@ -22,10 +22,19 @@ constexpr const char* kLineUp = "_Canvas/SubstitutionsView";
 constexpr const char* kDialog = "_Canvas/MsgDlgImgView";
 constexpr const char* kForm = "_Canvas/ParametersView";
 constexpr const char* kEndSeason = "_Canvas/EndOfSeasonView";
+constexpr const char* kNews = "_Canvas/CoachNewsView";
 // Longer than the 3 s the season's screens count down without a present coach.
 constexpr int kFormWaitFrames = 300;
 
-class SeasonPresentCoachTest : public SeasonTest {};
+class SeasonPresentCoachTest : public SeasonTest {
+protected:
+    // A coach-market item for the day's news: a computer coach of the second division fired.
+    void AddNews() {
+        const auto team = dataManager->allDivisions->Division(1)->teams.Get(0);
+        dataManager->properties.coachEventNews.Add(
+            std::make_shared<Coach::CoachEventNews>(team->Coach(), team, nullptr, false));
+    }
+};
 
 TEST_F(SeasonPresentCoachTest, APresentCoachPlaysAShortSeasonThroughTheScreens) {
     ZorbaloOptions::playNationalCup = false;
@@ -36,20 +45,29 @@ TEST_F(SeasonPresentCoachTest, APresentCoachPlaysAShortSeasonThroughTheScreens) 
     StartGame("SCO", 4, 2, 31, [&] {
         club = dataManager->allDivisions->Division(0)->teams.Get(0);
         club->SetHumanCoach("Ana");
+        AddNews();
     });
     ASSERT_TRUE(club->Coach()->Present(ZorbaloOptions::SimulationFlag::TeamManagement));
     const int season = dataManager->properties.currentSeasonNumber;
 
-    Watched standings, matches, lineUp, dialog, form, endSeason;
+    Watched standings, matches, lineUp, dialog, form, endSeason, news;
     std::string formTitle;
     int standingsLeftEarly = 0;
     int forcedLineUps = 0;
+    bool newsAgain = false;
     const int frames = RunSeason([&] {
         if (standings.Follow(kStandings, ScreenTest::SHOW_FRAMES) && standings.shown == 2) {
             // The second table is left with its back button; the others count down their 10 seconds.
             if (harness->Press(std::string(kStandings) + "/BackButton")) ++standingsLeftEarly;
         }
         matches.Follow(kMatches, 0);
+        // The first news count down their 10 seconds; later ones are left with the back button.
+        if (news.lifetimes.size() == 1 && !newsAgain) {
+            AddNews();
+            newsAgain = true;
+        }
+        if (news.Follow(kNews, ScreenTest::SHOW_FRAMES) && news.shown > 1)
+            harness->Press(std::string(kNews) + "/BackButton");
         // The season's summary and its top scorers wait for him.
         if (endSeason.Follow(kEndSeason, kFormWaitFrames)) harness->Press(std::string(kEndSeason) + "/BackButton");
         if (form.Follow(kForm, ScreenTest::SHOW_FRAMES)) {
@@ -92,6 +110,10 @@ TEST_F(SeasonPresentCoachTest, APresentCoachPlaysAShortSeasonThroughTheScreens) 
     EXPECT_GE(lineUp.shown, 6) << "his half-time line-up screen every match day";
     EXPECT_LT(forcedLineUps, lineUp.shown);
     EXPECT_EQ(standings.shown, 6);
+    ASSERT_GE(news.lifetimes.size(), 2u);
+    EXPECT_GE(news.lifetimes[0], 640) << "timed out";
+    EXPECT_LE(news.lifetimes[0], 640 + 4);
+    EXPECT_LT(news.lifetimes[1], 640) << "left with its back button";
     EXPECT_EQ(endSeason.shown, 1);
     ASSERT_EQ(endSeason.lifetimes.size(), 1u);
     EXPECT_GE(endSeason.lifetimes[0], kFormWaitFrames) << "no count-down with a present coach";
