@@ -32,8 +32,8 @@ float SecondsToClose(const DataManager& dm) {
     return secondsToClose;
 }
 
+// Out here because g++ 12 refuses a braced list that initialises an array inside a coroutine.
 std::vector<FireCoach> MustFire() { return {FireCoach::MustFire}; }
-
 constexpr CompetitionType kCups[] = {CompetitionType::NationalCup, CompetitionType::InternationalCup};
 
 bool OtherSimulated() { return ZorbaloOptions::IsSimulationFlagActive(ZorbaloOptions::SimulationFlag::Other); }
@@ -64,14 +64,15 @@ platform::Task GameManager::StartSeasonLoop() {
                 winner->Coach()->AddEvent(CoachEventType::CupWon, {cup});
 
         co_await ShowEndSeasonView(secondsToClose);
-        ScreenControllerInterface* screens = ScreenControllerInterface::instance;
         if (!OtherSimulated()) {
             co_await ShowBestStrikers(secondsToClose);
-            if ((screens = ScreenControllerInterface::instance)) co_await screens->ShowCoachScoreView();
+            if (ScreenControllerInterface* screens = ScreenControllerInterface::instance)
+                co_await screens->ShowCoachScoreView();
         }
         co_await EndOfSeason();
-        if ((screens = ScreenControllerInterface::instance)) co_await screens->AnnounceCoachEvents();
-        if (!OtherSimulated() && (screens = ScreenControllerInterface::instance))
+        if (ScreenControllerInterface* screens = ScreenControllerInterface::instance)
+            co_await screens->AnnounceCoachEvents();
+        if (ScreenControllerInterface* screens = ScreenControllerInterface::instance; screens && !OtherSimulated())
             co_await screens->ShowCoachNews(secondsToClose);
         co_await ShowFacebookScore();
         co_await platform::NextFrame{};
