@@ -113,6 +113,11 @@ platform::Task GameManager::LoopMatchDays() {
             TransferPlayers();
             NextRound();
             if (!ZorbaloOptions::repeatSameCalendarDay) break;
+            // A repeated day that plays nothing (skipped, or without matches) would otherwise come round again
+            // within the same frame for ever, and the game would hang: each repeat waits a frame, and leaving
+            // the game ends it.
+            co_await platform::NextFrame{};
+            if (World().stopZorbalo) co_return;
         }
     }
 }

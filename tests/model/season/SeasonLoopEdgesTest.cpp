@@ -1,6 +1,7 @@
-// The season loop's edges: the game scene's first frame, a loaded game resumed at its saved day with the day's prepared matches, the user
-// leaving in the middle of a day, the automatic save's counter with the saved game's stand-in, and a human
-// coach relegated into a division that takes none losing his club before the season number advances.
+// The season loop's edges: the game scene's first frame, a loaded game resumed at its saved day with the
+// day's prepared matches, the user leaving in the middle of a day, the same day repeated, the automatic
+// save's counter with the saved game's stand-in, and a human coach relegated into a division that takes none
+// losing his club before the season number advances.
 #include <memory>
 #include <vector>
 
@@ -179,6 +180,43 @@ TEST_F(SeasonLoopEdgesTest, AHumanCoachRelegatedIntoADivisionThatTakesNoneLosesH
         const auto& club = static_cast<const Team&>(*t);
         EXPECT_FALSE(club.Coach() && club.Coach()->human) << club.Name();
     }
+}
+
+TEST_F(SeasonLoopEdgesTest, RepeatingTheSameDayPlaysItsEntryAgainWithNewMatches) {
+    ZorbaloOptions::playInternationalCup = false;
+    ZorbaloOptions::repeatSameCalendarDay = true;
+    StartGame("SCO", 4, 2, 15);
+    Watched matchDay;
+    std::vector<int> days;
+    std::vector<const Match*> firstMatches;
+    ASSERT_TRUE(harness->RunUntil(
+        [&] {
+            if (matchDay.Follow("_Canvas/MatchesView", 1)) {
+                days.push_back(dataManager->properties.gameDay.currentCalendarDay);
+                firstMatches.push_back(dataManager->allMatches->Match(0).get());
+            }
+            return matchDay.shown == 3 && matchDay.frames > 1;
+        },
+        20000));
+    EXPECT_EQ(days, std::vector<int>(3, days.front())) << "the calendar stays on its day";
+    EXPECT_NE(firstMatches[0], firstMatches[1]);
+    EXPECT_NE(firstMatches[1], firstMatches[2]);
+}
+
+TEST_F(SeasonLoopEdgesTest, RepeatingADayThatPlaysNothingWaitsAFrameEachTimeAndEndsWhenTheUserLeaves) {
+    // The calendar's first entry is a cup day the options skip.
+    ZorbaloOptions::playNationalCup = false;
+    ZorbaloOptions::playInternationalCup = false;
+    ZorbaloOptions::repeatSameCalendarDay = true;
+    StartGame("SCO", 4, 2, 16);
+    harness->RunFrames(5);
+    ASSERT_FALSE(Calendar().Empty());
+    EXPECT_NE(Entry(0).gameCompetition, CompetitionType::League);
+    EXPECT_EQ(dataManager->properties.gameDay.currentCalendarDay, 0);
+    EXPECT_TRUE(Entry(0).played);
+    dataManager->stopZorbalo = true;
+    harness->RunFrames(1);
+    EXPECT_TRUE(GameManager::instance->seasonLoop.IsDone());
 }
 
 } // namespace
