@@ -19,6 +19,8 @@ What it writes (names are resource names, without ".png"):
   Art/Coach/       the coach-event pictures and news icons, the icon of a coach without a club, and the
                    two larger pictures of the job-offer and dismissal dialogs.
   Art/Backgrounds/ the full-screen background of the screens.
+  Art/About/       about_icon, the about screen's icon.
+  Art/Stadium/     stadium, the stadium screen's picture of the ground.
 
 Usage: python3 tools/make_ui_art.py [RESOURCES_DIR]   (default: resources next to this tools/ folder)
 """
@@ -896,6 +898,61 @@ def coach_pictures(out):
     p.save(out("Art/Coach/message_fired"))
 
 
+# ---- Finance and information screens: the about screen's icon and the stadium's picture -------------------
+
+def about_icon(out):
+    """A rounded navy tile with a gold ring around a football: the icon a player taps or holds."""
+    s = 256
+    c = s / 2
+    p = Picture(s, s)
+    p.paint(Box(s * 0.06, s * 0.08, s * 0.94, s * 0.96, s * 0.2), (0, 0, 0), alpha=0.35, soft=s * 0.03)
+    p.paint(Box(s * 0.06, s * 0.05, s * 0.94, s * 0.93, s * 0.2), vertical(NAVY_LIGHT, NAVY, s * 0.05, s * 0.93))
+    p.paint(Outline(Box(s * 0.065, s * 0.055, s * 0.935, s * 0.925, s * 0.2), s * 0.008), (120, 140, 170))
+    p.paint(Outline(Circle(c, c - s * 0.01, s * 0.33), s * 0.03), vertical(shade(GOLD, 1.15), shade(GOLD, 0.8),
+                                                                            s * 0.15, s * 0.85))
+    ball(p, c, c - s * 0.01, s * 0.25)
+    p.save(out("Art/About/about_icon"))
+
+
+def stadium_picture(out):
+    """A ground seen from above: tiers of stands round a striped pitch with its markings, and four floodlights."""
+    w, h = 480, 270
+    p = Picture(w, h)
+    p.paint(Box(8, 14, w - 8, h - 6, 96), (0, 0, 0), alpha=0.35, soft=10)
+    tiers = [(8, STEEL, 0.75), (30, shade(STEEL, 1.15), 0.9), (52, shade(STEEL, 1.3), 1.0)]
+    for inset, colour, light in tiers:
+        p.paint(Box(inset, inset, w - inset, h - inset, 100 - inset), vertical(shade(colour, light + 0.1),
+                                                                              shade(colour, light - 0.15), inset, h - inset))
+        p.paint(Outline(Box(inset, inset, w - inset, h - inset, 100 - inset), 1.2), shade(colour, 0.7))
+    x0, y0, x1, y1 = 84, 74, w - 84, h - 74
+    p.paint(Box(x0 - 8, y0 - 8, x1 + 8, y1 + 8, 6), shade(GREEN, 0.7))
+    stripes = 10
+    for k in range(stripes):
+        sx0 = x0 + (x1 - x0) * k / stripes
+        sx1 = x0 + (x1 - x0) * (k + 1) / stripes
+        p.paint(Box(sx0, y0, sx1, y1, 0), shade(GREEN, 1.0 if k % 2 == 0 else 0.88))
+    line = (236, 242, 236)
+    cx, cy = w / 2, h / 2
+    p.paint(Outline(Box(x0, y0, x1, y1, 0), 1.3), line)
+    p.paint(Capsule(cx, y0, cx, y1, 1.3), line)
+    p.paint(Outline(Circle(cx, cy, 18), 1.3), line)
+    p.paint(Circle(cx, cy, 2.2), line)
+    box_h = (y1 - y0) * 0.55
+    for left in (True, False):
+        bx0, bx1 = (x0, x0 + 34) if left else (x1 - 34, x1)
+        p.paint(Outline(Box(bx0, cy - box_h / 2, bx1, cy + box_h / 2, 0), 1.3), line)
+    for fx, fy in ((34, 34), (w - 34, 34), (34, h - 34), (w - 34, h - 34)):
+        p.paint(Circle(fx, fy, 12), shade(GOLD, 1.2), alpha=0.35, soft=10)
+        p.paint(Circle(fx, fy, 6), WHITE)
+        p.paint(Outline(Circle(fx, fy, 6), 1.2), shade(GREY, 0.8))
+    p.save(out("Art/Stadium/stadium"))
+
+
+def finance_screen_pictures(out):
+    about_icon(out)
+    stadium_picture(out)
+
+
 def write_borders(root):
     """Each sliced picture's borders beside it, as NAME.border.txt: "left bottom right top" in pixels."""
     for (name, left, bottom, right, top) in BORDERS:
@@ -926,6 +983,7 @@ def main():
     loading_pictures(out)
     match_event_pictures(out)
     coach_pictures(out)
+    finance_screen_pictures(out)
     write_borders(root)
 
 

@@ -2,6 +2,12 @@
 #include "screens/RegisterScreens.h"
 
 #include "platform/ui/Template.h"
+#include "screens/club/AboutView.h"
+#include "screens/club/BankView.h"
+#include "screens/club/ScoreView.h"
+#include "screens/club/StadiumView.h"
+#include "screens/club/TicketsView.h"
+#include "screens/frontend/SaveLoadView.h"
 #include "screens/matchday/CoachHistoryView.h"
 #include "screens/matchday/CoachNewsView.h"
 #include "screens/matchday/CupDrawView.h"
@@ -17,14 +23,20 @@ namespace zorbalo {
 
 void RegisterScreens() {
     RegisterUiComponents();
+    platform::TemplateRegistry::Register<AboutView>("AboutView");
+    platform::TemplateRegistry::Register<BankView>("BankView");
     platform::TemplateRegistry::Register<CoachHistoryView>("CoachHistoryView");
     platform::TemplateRegistry::Register<CoachNewsView>("CoachNewsView");
     platform::TemplateRegistry::Register<CupDrawView>("CupDrawView");
     platform::TemplateRegistry::Register<EndOfSeasonView>("EndOfSeasonView");
     platform::TemplateRegistry::Register<LeagueCalendarView>("LeagueCalendarView");
     platform::TemplateRegistry::Register<MatchesView>("MatchesView");
+    platform::TemplateRegistry::Register<SaveLoadView>("SaveLoadView");
+    platform::TemplateRegistry::Register<ScoreView>("ScoreView");
+    platform::TemplateRegistry::Register<StadiumView>("StadiumView");
     platform::TemplateRegistry::Register<StandingsView>("StandingsView");
     platform::TemplateRegistry::Register<SubstitutionsView>("SubstitutionsView");
+    platform::TemplateRegistry::Register<TicketsView>("TicketsView");
     platform::TemplateRegistry::Register<TitlesView>("TitlesView");
 }
 

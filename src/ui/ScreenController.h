@@ -239,6 +239,16 @@ public:
     // The coach's career events, newest first; returns at once.
     void ShowCoachHistoryView(std::shared_ptr<Coach> coach);
 
+    // ---- Finance and information screens (screens/club/ScreenControllerFinanceScreens.cpp) ---------------
+    // The club's statement and its gate incomes, newest first; each returns at once.
+    void ShowBankAccount(std::shared_ptr<Bank> bank);
+    void ShowTicketsView(std::shared_ptr<ZorLimitedList> ticketIncomes);
+    // The club's stadium with its purchase of seat blocks; onCloseView runs when it is left. Returns at once.
+    void ShowStadiumView(std::shared_ptr<Team> team, Action onCloseView);
+    void ShowAboutView();
+    // Only in a social game with a human coach: his scores, until the close button; otherwise ends at once.
+    platform::Task ShowCoachScoreView() override;
+
     // ---- Forms (ScreenControllerForms.cpp) ----------------------------------------------------------------
     // The parameter grid over the list; the title is a translation key, the save action may be none (a
     // read-only table). Returns at once.
@@ -294,11 +304,7 @@ public:
     void ShowRankingView(bool showLoadingView, bool showWarningMessages, std::function<bool()> checkBeforeShowing);
     void ShowSaveLoadView(bool saveMode, Action onSave, Action onBack);
     void ShowEditTeamsView(bool clearOnExit, Action onTeamsEdited);
-    void ShowBankAccount(std::shared_ptr<Bank> bank);
-    void ShowTicketsView(std::shared_ptr<ZorLimitedList> ticketIncomes);
-    void ShowStadiumView(std::shared_ptr<Team> team, Action onCloseView);
     void ShowPlayerDetailsView(std::shared_ptr<Player> player, PlayerDetailsCallback onReturnAction) override;
-    void ShowAboutView();
     void ShowPlayerBuyView(std::shared_ptr<Coach> coach, Action onCloseView);
     void ShowPlayerSellView(std::shared_ptr<ListOfPlayers> players, std::shared_ptr<Team> team, bool mustSell,
                             Action onCloseView);
@@ -306,7 +312,6 @@ public:
     // Waiting routines: each logs that its screen is not built yet and ends at once.
     platform::Task ShowMatchesView() override;
     platform::Task ShowCoachesView(Action onCloseOK, Action onCloseCancel);
-    platform::Task ShowCoachScoreView() override;
 
     // Template fields: the template names above by their field names, "blackForeground" ({"$ref"} to a node
     // with an Image), "fadeSpeed", and every picture by its field name (a sprite resource name).

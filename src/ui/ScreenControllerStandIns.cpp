@@ -30,17 +30,12 @@ void ScreenController::ShowPlayerListView(std::shared_ptr<Team>, std::shared_ptr
     if (onClose) onClose();
 }
 void ScreenController::ShowRankingView(bool, bool, std::function<bool()>) { StandIn("ShowRankingView"); }
-void ScreenController::ShowSaveLoadView(bool, Action, Action) { StandIn("ShowSaveLoadView"); }
 void ScreenController::ShowEditTeamsView(bool, Action) { StandIn("ShowEditTeamsView"); }
-void ScreenController::ShowBankAccount(std::shared_ptr<Bank>) { StandIn("ShowBankAccount"); }
-void ScreenController::ShowTicketsView(std::shared_ptr<ZorLimitedList>) { StandIn("ShowTicketsView"); }
-void ScreenController::ShowStadiumView(std::shared_ptr<Team>, Action) { StandIn("ShowStadiumView"); }
 void ScreenController::ShowPlayerDetailsView(
     std::shared_ptr<Player>,
     std::function<void(platform::GameObject*, std::shared_ptr<Player>, PlayerDetailsReturnAction)>) {
     StandIn("ShowPlayerDetailsView");
 }
-void ScreenController::ShowAboutView() { StandIn("ShowAboutView"); }
 void ScreenController::ShowPlayerBuyView(std::shared_ptr<Coach>, Action) { StandIn("ShowPlayerBuyView"); }
 void ScreenController::ShowPlayerSellView(std::shared_ptr<ListOfPlayers>, std::shared_ptr<Team>, bool, Action) {
     StandIn("ShowPlayerSellView");
@@ -50,11 +45,5 @@ void ScreenController::ShowPlayerMarketView() { StandIn("ShowPlayerMarketView");
 // ---- Waiting routines --------------------------------------------------------------------------------------
 
 platform::Task ScreenController::ShowCoachesView(Action, Action) { return StandInTask("ShowCoachesView"); }
-
-platform::Task ScreenController::ShowCoachScoreView() {
-    // Only a social game has a score screen; any other ends at once.
-    if (!DataManager::instance || !DataManager::instance->properties.isSocialGame) co_return;
-    StandIn("ShowCoachScoreView");
-}
 
 } // namespace zorbalo

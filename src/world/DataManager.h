@@ -217,15 +217,49 @@ public:
                                           std::shared_ptr<Coach> coachInvited, std::shared_ptr<Team> team,
                                           std::shared_ptr<BooleanObj> accepted);
 
-    // ---- Saving (a stand-in until the saved games are built: DataManagerSaveGameStandIn.cpp) ------------------
-    // Writes the current game: a save by the player (false, false, the screen's action, whether a listed save is
-    // replaced and its path), the season loop's automatic save before a match day (true, false, none, false, none)
-    // and the club screen's save as the application is paused (true, true, none, false, none). forcedSave is not
-    // used.
+    // ---- Saved games (DataManagerSaveGame.cpp; the file itself: SavedGameFile.h) ----------------------------
+    // The fixed name of the file every save is written to before it replaces the saved game.
+    static constexpr std::string_view SAVE_TEMPORARY_FILE_NAME = "savegame.temp";
+    // The scene a loaded game starts in.
+    static constexpr std::string_view GAME_SCENE = "Game";
+    // The most bytes of a saved game's file name.
+    static constexpr size_t SAVE_FILE_NAME_BYTES_MAX = 255;
+
+    // Writes the current game under its save name: a save by the player (false, false, the screen's action,
+    // whether a listed save is replaced and its path), the season loop's automatic save before a match day
+    // (true, false, none, false, none) and the club screen's save as the application is paused (true, true,
+    // none, false, none); an automatic save of a game without a name is "Auto-save". forcedSave is not used.
     void SaveGame(bool isAutoSave, bool forcedSave, std::function<void()> onSave, bool isOverwrite,
                   std::string overwritePath);
+    // The save screen's save under the name the player typed (already checked by IsValidSaveGameName): the
+    // name becomes the game's save name once the file is in place. True when it was saved.
+    bool SaveGameAs(const std::string& name, bool isAutoSave, std::function<void()> onSave, bool isOverwrite,
+                    const std::string& overwritePath);
+    // Enough free storage in the data folder to save; tells the player when there is not.
+    bool HasEnoughSpace();
+    static std::string ActiveSaveGameVersion();
+    static bool GameVersionAllowed(std::string_view gameVersion);
+    // Reads the file's first value only: true when it is a version this build reads.
+    bool CheckSaveGameVersion(const std::string& filePath);
     // True when the saved-games folder holds at least one saved game this build can read.
     bool HasSavedGames();
+    // The files of the saved-games folder named "*.bin" exactly, in the folder's order.
+    static std::vector<std::string> SavedGameFiles();
+    // The path of a saved game of that name: always a direct child of the saved-games folder.
+    static std::string SavedGamePath(std::string_view name);
+    // A saved game's display name: its file name without ".bin".
+    static std::string SavedGameName(std::string_view path);
+    // A name (already trimmed) the player may save under: not empty, none of / \ : * ? < > | " nor a control
+    // character, and a file name of at most 255 bytes.
+    static bool IsValidSaveGameName(std::string_view name);
+    // Deletes the automatic save's file; a failure is ignored.
+    void DeleteAutoSaveFile();
+    // Reads a saved game into the world: every value decoded and checked first, and only then the world
+    // replaced, relinked and its histories and names rebuilt. False, with `error` saying why, when the file is
+    // refused; the world is then exactly as it was.
+    bool ReadSavedGame(const std::string& filePath, std::string* error);
+    // A loaded game starts: marked loaded, the local ranking copy erased, the music faded, the scene "Game".
+    void StartLoadedGame();
 
     // ---- Online operations (stand-ins until the online services are built: DataManagerOnlineStandIns.cpp) --
     // Sends the points of the human coaches who are due to the world ranking and returns at once.
@@ -379,6 +413,8 @@ private:
     static int64_t BestStrikerLeaguePrize(std::span<const CoachEventParameter> parameters);
     // The club of allTeams the coach leads, as the world holds it; none when he has no club there.
     std::shared_ptr<Team> ClubOf(const Coach& coach) const;
+    // Records the human coaches' GUIDs in the option lastGameCoachGuids and writes the options.
+    void SaveCoachGuids();
 
     SetCoachPoints_Form SetCoachPointsForm;
 };

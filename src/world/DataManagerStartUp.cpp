@@ -12,6 +12,7 @@
 #include "model/ListOfTeams.h"
 #include "platform/engine/GameObject.h"
 #include "platform/log/Log.h"
+#include "platform/storage/AtomicFile.h"
 #include "platform/render/Renderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/storage/DataFolder.h"
@@ -103,6 +104,8 @@ bool DataManager::StartUpOnCreate() {
     ParseConfigFile();
     SAVELOAD_PATH = InDataFolder(SAVELOAD_PATH);
     CHANGEDNAMES_PATH = InDataFolder(CHANGEDNAMES_PATH);
+    // A save the program did not finish leaves its temporary file; the saved game beside it is whole.
+    platform::RemoveStaleTemporaryFile(std::filesystem::path(SAVELOAD_PATH) / SAVE_TEMPORARY_FILE_NAME);
     return true;
 }
 

@@ -12,6 +12,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,12 @@
 #include "world/WorldTypes.h"
 
 namespace zorbalo {
+
+namespace platform {
+class NrbfReader;
+class NrbfWriter;
+struct NrbfResult;
+} // namespace platform
 
 class Division;
 class ListOfDivisions;
@@ -75,6 +83,37 @@ public:
     // lists, nor for an index past the main divisions (those are the only ones with a list).
     static std::shared_ptr<Division> GetStrikerListDivision(int index);
     static std::shared_ptr<Division> GetStrikerListDivision(const ListOfDivisions& allDivisions, int index);
+
+    // ---- The saved game's part of the record (GamePropertiesSave.cpp) ---------------------------------------
+    // Each does nothing for a version it does not know (the allowed ones and "20190107").
+    static bool KnowsSaveGameVersion(std::string_view saveGameVersion);
+    // BeforeSave, then DoSave.
+    platform::NrbfResult Save(platform::NrbfWriter& bin, std::vector<uint8_t>& stream,
+                              const std::string& saveGameVersion);
+    // The three histories into their save strings, oldest first, and their maximum lengths.
+    void BeforeSave(const std::string& saveGameVersion);
+    // BeforeSave again, then the fields one message each, in the order of Fields.
+    platform::NrbfResult DoSave(platform::NrbfWriter& bin, std::vector<uint8_t>& stream,
+                                const std::string& saveGameVersion);
+    // The values DoLoad has read, put in place only by Apply, so that a file refused later changes nothing.
+    class Loaded {
+    public:
+        // Into the record and the process-wide economy and division counts; once.
+        void Apply(GameProperties& into);
+        // The id-counter copy read.
+        int64_t lastUsedID = 0;
+
+    private:
+        friend class GameProperties;
+        // One value per field of Fields, in its order and of its type.
+        std::vector<std::shared_ptr<void>> values_;
+    };
+    // Reads the fields that follow the version, one message each, into `loaded`; the record stays as it is.
+    platform::NrbfResult DoLoad(platform::NrbfReader& bin, std::span<const uint8_t> stream, size_t& offset,
+                                const std::string& saveGameVersion, Loaded& loaded);
+    // The three histories rebuilt from the save strings with the lengths read (whatever the constants are
+    // now); the strings are dropped.
+    void AfterLoad(const std::string& saveGameVersion);
 
     // The local calendar year that Reset reads. Tests put their own clock here and restore the default.
     static std::function<int()> localYearClock;

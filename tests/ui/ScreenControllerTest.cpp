@@ -214,7 +214,7 @@ TEST_F(ScreenControllerTest, TheCoverDrawsAboveTheOtherScenesAndBelowTheScreens)
 TEST_F(ScreenControllerTest, TheStandInsOfLaterScreensLogAndEndAtOnce) {
     controller->ShowTeamView(nullptr, nullptr);
     controller->ShowPlayerDetailsView(nullptr, {});
-    controller->ShowAboutView();
+    controller->ShowPlayerMarketView();
     struct Routine {
         std::string name;
         platform::Task task;
@@ -230,7 +230,7 @@ TEST_F(ScreenControllerTest, TheStandInsOfLaterScreensLogAndEndAtOnce) {
     int closed = 0;
     controller->ShowPlayerListView(nullptr, nullptr, [&closed] { ++closed; });
     EXPECT_EQ(closed, 1);
-    for (const char* name : {"ShowTeamView", "ShowPlayerDetailsView", "ShowAboutView", "ShowPlayerListView"})
+    for (const char* name : {"ShowTeamView", "ShowPlayerDetailsView", "ShowPlayerMarketView", "ShowPlayerListView"})
         EXPECT_EQ(CountLogged(platform::LogLevel::Warning, std::string(name) + ": stand-in"), 1) << name;
     EXPECT_EQ(LiveScreens(), 0);
 }
@@ -246,12 +246,12 @@ TEST_F(ScreenControllerTest, TheCoachNewsAndScoreRoutinesDecideWhatNeedsNoScreen
     ZorbaloOptions::simulationSkipCoachNewsDisplay = false;
     EXPECT_EQ(dataManager->properties.coachEventNews.Count(), 0);
     EXPECT_EQ(CountLogged(platform::LogLevel::Warning, "stand-in"), 0);
-    // Only a social game has a score screen.
+    // Only a social game has a score screen, and only with a human coach to score.
     EXPECT_TRUE(platform::StartTask(Canvas(), controller->ShowCoachScoreView()).IsDone());
-    EXPECT_EQ(CountLogged(platform::LogLevel::Warning, "stand-in"), 0);
     dataManager->properties.isSocialGame = true;
     EXPECT_TRUE(platform::StartTask(Canvas(), controller->ShowCoachScoreView()).IsDone());
-    EXPECT_EQ(CountLogged(platform::LogLevel::Warning, "ShowCoachScoreView: stand-in"), 1);
+    EXPECT_EQ(LiveScreens(), 0);
+    EXPECT_EQ(CountLogged(platform::LogLevel::Warning, "stand-in"), 0);
 }
 
 } // namespace

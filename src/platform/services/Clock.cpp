@@ -4,9 +4,23 @@
 #include <ctime>
 
 namespace zorbalo::platform {
+namespace {
+
+std::optional<std::chrono::system_clock::time_point>& HeldTime() {
+    static std::optional<std::chrono::system_clock::time_point> held;
+    return held;
+}
+
+} // namespace
+
+std::chrono::system_clock::time_point WallClockNow() {
+    return HeldTime().value_or(std::chrono::system_clock::now());
+}
+
+void SetWallClockForTests(std::optional<std::chrono::system_clock::time_point> when) { HeldTime() = when; }
 
 UtcTimeOfDay CurrentUtcTimeOfDay() {
-    return UtcTimeOfDayAt(std::chrono::system_clock::now());
+    return UtcTimeOfDayAt(WallClockNow());
 }
 
 UtcTimeOfDay UtcTimeOfDayAt(std::chrono::system_clock::time_point when) {
@@ -20,7 +34,7 @@ UtcTimeOfDay UtcTimeOfDayAt(std::chrono::system_clock::time_point when) {
 }
 
 UtcTimeOfDay CurrentLocalTimeOfDay() {
-    return LocalTimeOfDayAt(std::chrono::system_clock::now());
+    return LocalTimeOfDayAt(WallClockNow());
 }
 
 UtcTimeOfDay LocalTimeOfDayAt(std::chrono::system_clock::time_point when) {
@@ -33,6 +47,18 @@ UtcTimeOfDay LocalTimeOfDayAt(std::chrono::system_clock::time_point when) {
                         static_cast<int>(duration_cast<milliseconds>(when - wholeSeconds).count())};
 }
 
+int CurrentLocalYear() { return LocalYearAt(WallClockNow()); }
+
+int LocalYearAt(std::chrono::system_clock::time_point when) {
+    const std::time_t t = std::chrono::system_clock::to_time_t(when);
+    std::tm local{};
+    if (::localtime_r(&t, &local) == nullptr) {
+        // Out of the C library's range: the UTC year of the calendar, which <chrono> reckons for any time.
+        return static_cast<int>(std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(when)).year());
+    }
+    return local.tm_year + 1900;
+}
+
 uint64_t TickCountMilliseconds() {
     using namespace std::chrono;
     const auto ms = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
@@ -40,7 +66,7 @@ uint64_t TickCountMilliseconds() {
 }
 
 std::string LocalDateTimeFileStamp() {
-    return LocalDateTimeFileStamp(std::chrono::system_clock::now());
+    return LocalDateTimeFileStamp(WallClockNow());
 }
 
 std::string LocalDateTimeFileStamp(std::chrono::system_clock::time_point when) {

@@ -1,7 +1,12 @@
-// Device facts from the environment and SDL. SDL_OpenURL and SDL_GetPlatform need no SDL_Init.
+// Device facts from the environment, the system and SDL. SDL_OpenURL and SDL_GetPlatform need no SDL_Init.
 #include "platform/services/Device.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <fstream>
 
 #include <SDL.h>
 
@@ -55,5 +60,35 @@ bool OpenURL(const std::string& url) {
 std::string PlatformName() {
     return SDL_GetPlatform();
 }
+
+std::string DeviceName() {
+    std::array<char, 256> name{};
+    if (::gethostname(name.data(), name.size() - 1) != 0) return {};
+    return std::string(name.data());
+}
+
+std::string DeviceTypeName() { return "Desktop"; }
+
+std::string DeviceModelFrom(std::string_view firmwareProductName) {
+    std::string_view model = firmwareProductName.substr(0, firmwareProductName.find('\n'));
+    while (!model.empty() && (model.back() == ' ' || model.back() == '\r' || model.back() == '\t'))
+        model.remove_suffix(1);
+    while (!model.empty() && (model.front() == ' ' || model.front() == '\t')) model.remove_prefix(1);
+    // What firmware writes when nobody filled the field in.
+    constexpr std::array<std::string_view, 4> kPlaceholders = {"To be filled by O.E.M.", "System Product Name",
+                                                               "Default string", "None"};
+    if (model.empty() || std::find(kPlaceholders.begin(), kPlaceholders.end(), model) != kPlaceholders.end())
+        return PlatformName();
+    return std::string(model);
+}
+
+std::string DeviceModel() {
+    std::string product;
+    std::ifstream file("/sys/class/dmi/id/product_name");
+    if (file) std::getline(file, product);
+    return DeviceModelFrom(product);
+}
+
+std::string ApplicationProductName() { return "Zorbalo"; }
 
 } // namespace zorbalo::platform

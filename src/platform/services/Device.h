@@ -25,4 +25,17 @@ bool OpenURL(const std::string& url);
 // SDL's name for the operating system, "Linux" here.
 std::string PlatformName();
 
+// The device facts a phone reports, in their desktop forms: the device's name is the host name ("" when the
+// system gives none); its type is "Desktop"; its model is the machine's product name where the firmware
+// tells it (DMI), else the operating system's name.
+std::string DeviceName();
+std::string DeviceTypeName();
+std::string DeviceModel();
+// The model from the firmware's product-name text (its first line, trimmed); the operating system's name when
+// that text is empty or says nothing (the placeholders some firmware ships).
+std::string DeviceModelFrom(std::string_view firmwareProductName);
+
+// The application's product name, as the platform reports it to the game.
+std::string ApplicationProductName();
+
 } // namespace zorbalo::platform

@@ -3,6 +3,7 @@
 // so that the rename itself survives a power cut.
 #include "platform/storage/AtomicFile.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -61,15 +62,23 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 } // namespace
 
-bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes, std::string* error) {
+bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes, std::string* error,
+                         std::string_view temporaryName) {
     auto fail = [&](const std::string& why) {
         if (error != nullptr) *error = fmt::format("Could not write {}: {}", target.string(), why);
         return false;
     };
     if (!target.has_filename()) return fail("the path names no file");
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    const bool named = !temporaryName.empty();
+    if (named && std::filesystem::path(temporaryName).filename() != std::filesystem::path(temporaryName))
+        return fail("the temporary file's name names a folder");
     const std::filesystem::path temporary =
-        folder / (target.filename().string() + "." + RandomHex() + std::string(TEMPORARY_FILE_EXTENSION));
+        named ? folder / temporaryName
+              : folder / (target.filename().string() + "." + RandomHex() + std::string(TEMPORARY_FILE_EXTENSION));
+    // A fixed name may be taken by the file of an earlier crash, or by a link: either is removed, never written.
+    if (named && ::unlink(temporary.c_str()) != 0 && errno != ENOENT)
+        return fail("cannot remove the earlier " + temporary.string() + ": " + LastSystemError());
 
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return fail("cannot create " + temporary.string() + ": " + LastSystemError());
@@ -88,7 +97,22 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view b
     return true;
 }
 
+bool RemoveStaleTemporaryFile(const std::filesystem::path& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    if (::unlink(path.c_str()) != 0) {
+        Log::Warningf("Could not remove stale temporary file {}: {}", path.string(), LastSystemError());
+        return false;
+    }
+    Log::Debugf("Removed stale temporary file {}", path.string());
+    return true;
+}
+
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string* error) {
+    return ReadFileStart(path, static_cast<size_t>(MAX_READ_BYTES) + 1, error);
+}
+
+std::optional<std::string> ReadFileStart(const std::filesystem::path& path, size_t maxBytes, std::string* error) {
     auto fail = [&](const std::string& why) -> std::optional<std::string> {
         if (error != nullptr) *error = fmt::format("Could not read {}: {}", path.string(), why);
         return std::nullopt;
@@ -104,13 +128,15 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std:
     if (::fstat(fd, &info) != 0) return failClosing(LastSystemError());
     // A device (a link to /dev/zero) or a pipe may never end; only a plain file has a size to trust.
     if (!S_ISREG(info.st_mode)) return failClosing("it is not a regular file");
-    if (info.st_size > MAX_READ_BYTES)
+    const bool whole = maxBytes > static_cast<size_t>(MAX_READ_BYTES);
+    if (whole && info.st_size > MAX_READ_BYTES)
         return failClosing(fmt::format("it is larger than {} bytes", MAX_READ_BYTES));
     std::string bytes;
-    bytes.reserve(static_cast<size_t>(info.st_size));
+    bytes.reserve(std::min(static_cast<size_t>(info.st_size), maxBytes));
     std::array<char, 65536> chunk;
-    for (;;) {
-        const ssize_t n = ::read(fd, chunk.data(), chunk.size());
+    while (whole || bytes.size() < maxBytes) {
+        const size_t want = whole ? chunk.size() : std::min(chunk.size(), maxBytes - bytes.size());
+        const ssize_t n = ::read(fd, chunk.data(), want);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;

@@ -104,11 +104,31 @@ bool DataFolder::Lock(std::string* error) {
     return true;
 }
 
-int64_t DataFolder::FreeSpaceBytes() {
-    if (Path().empty()) return -1;
+namespace {
+std::optional<int64_t>& FreeSpaceForTests() {
+    static std::optional<int64_t> bytes;
+    return bytes;
+}
+} // namespace
+
+void DataFolder::SetFreeSpaceForTests(std::optional<int64_t> bytes) {
+    FreeSpaceForTests() = bytes;
+}
+
+int64_t DataFolder::FreeSpaceBytes(std::string* error) {
+    auto unknown = [&](const std::string& why) -> int64_t {
+        if (error != nullptr) *error = why;
+        return -1;
+    };
+    if (const auto& forTests = FreeSpaceForTests()) {
+        if (*forTests < 0) return unknown("the free space cannot be read (set by a test)");
+        return *forTests;
+    }
+    if (Path().empty()) return unknown("there is no data folder");
     std::error_code ec;
     const fs::space_info info = fs::space(Path(), ec);
-    if (ec || info.available == static_cast<std::uintmax_t>(-1)) return -1;
+    if (ec) return unknown(ec.message());
+    if (info.available == static_cast<std::uintmax_t>(-1)) return unknown("the file system does not tell");
     if (info.available > static_cast<std::uintmax_t>(std::numeric_limits<int64_t>::max()))
         return std::numeric_limits<int64_t>::max();
     return static_cast<int64_t>(info.available);

@@ -21,8 +21,12 @@ public:
     // False, with `error` saying why, when another copy of the game holds it.
     static bool Lock(std::string* error = nullptr);
 
-    // Bytes free for us on the folder's file system; -1 when that cannot be read or there is no folder.
-    static int64_t FreeSpaceBytes();
+    // Bytes free for us on the folder's file system; -1 when that cannot be read or there is no folder, with
+    // `error` saying why.
+    static int64_t FreeSpaceBytes(std::string* error = nullptr);
+    // Tests put the free space they need here (a number of bytes, or -1 for "cannot be read"); none gives the
+    // file system's answer again.
+    static void SetFreeSpaceForTests(std::optional<int64_t> bytes);
 
     // Removes the "*.zortmp" files a crash left in the folder and in its direct subfolders; returns how many.
     static int RemoveStaleTemporaryFiles();

@@ -38,8 +38,9 @@
 // built from, so that Template::Clone can build that node again (a list's row template). It has no behaviour
 // of its own; code that walks an object's components sees it.
 //
-// Event bindings hold a handler name ("onClick": "YesPressed"), dispatched when the event fires to the nearest
-// HandlerHost above the element (HandlerHost.h), unless code set the element's own action.
+// Event bindings hold a handler name ("onClick": "YesPressed"; a PointerTrigger's "onPointerDown" and
+// "onPointerUp" for a press and its release), dispatched when the event fires to the nearest HandlerHost above
+// the element (HandlerHost.h), unless code set the element's own action.
 //
 // Failures never crash: a missing or malformed template, an unknown component type, a field of the wrong kind
 // or an unresolved reference is logged as an error that names the template, the node path and the fault. A

@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/PointerTrigger.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
@@ -22,6 +23,7 @@ void RegisterToolkitTemplateTypes() {
     TemplateRegistry::Register<Text>("Text");
     TemplateRegistry::Register<Outline>("Outline");
     TemplateRegistry::Register<Button>("Button");
+    TemplateRegistry::Register<PointerTrigger>("PointerTrigger");
     TemplateRegistry::Register<Toggle>("Toggle");
     TemplateRegistry::Register<ToggleGroup>("ToggleGroup");
     TemplateRegistry::Register<Slider>("Slider");

@@ -11,10 +11,10 @@ namespace zorbalo {
 
 using platform::GameObject;
 
-ListRows::ListRows(ZorView& view, platform::RectTransform* grid, const GameObject* rowTemplate) {
+ListRows::ListRows(ZorView& view, platform::RectTransform* grid, const GameObject* rowTemplate, bool removeOldRows) {
     if (!grid) return;
     parent_ = grid->gameObject();
-    CompetitionView::DestroyRows(parent_);
+    if (removeOldRows) CompetitionView::DestroyRows(parent_);
     if (!rowTemplate) return;
     base_ = view.PreparePrefabBase(grid, rowTemplate);
     if (base_) view.ReloadElementsConfig(base_);

@@ -1,5 +1,5 @@
-// The rows of a competition screen's list made from its row template, for one fill of the list: the rows
-// already under the list's grid go, a working row is prepared for the grid's cell (laid out, sized, restyled)
+// The rows of a list screen's list made from its row template, for one fill of the list: the rows already under
+// the list's grid go (unless the screen keeps them), a working row is prepared for the grid's cell (laid out, sized, restyled)
 // and each new row is a copy of it under the grid, active, with the alternating list shading (the first row
 // light). The working row goes with the object.
 #pragma once
@@ -15,7 +15,9 @@ class ZorView;
 
 class ListRows {
 public:
-    ListRows(ZorView& view, platform::RectTransform* grid, const platform::GameObject* rowTemplate);
+    // With removeOldRows false the rows already under the grid stay, and the new ones follow them.
+    ListRows(ZorView& view, platform::RectTransform* grid, const platform::GameObject* rowTemplate,
+             bool removeOldRows = true);
     ~ListRows();
     ListRows(const ListRows&) = delete;
     ListRows& operator=(const ListRows&) = delete;

@@ -6,10 +6,13 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <variant>
 #include <vector>
+
+#include <unistd.h>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -26,6 +29,7 @@
 #include "model/season/GameManager.h"
 #include "platform/engine/Time.h"
 #include "platform/random/Random.h"
+#include "platform/storage/DataFolder.h"
 #include "ui/ScreenFixture.h"
 #include "world/Calendars.h"
 #include "world/Division.h"
@@ -72,7 +76,15 @@ protected:
         ScreenTest::SetUp();
         StartUpScenes::Register();
         previousNamesPath_ = DataManager::CHANGEDNAMES_PATH;
+        previousSavePath_ = DataManager::SAVELOAD_PATH;
         DataManager::CHANGEDNAMES_PATH = "no-names-file-for-this-test.csv";
+        // The automatic saves go to a folder of the test's own.
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        saveFolder = std::filesystem::temp_directory_path() /
+                     ("zorbalo-season-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(saveFolder);
+        DataManager::SAVELOAD_PATH = (saveFolder / "SaveGames").string();
+        platform::DataFolder::SetFreeSpaceForTests(int64_t{1} << 40);
         // The data manager's start (the options read) comes first; the test's options after it.
         harness->RunFrames(1);
         ZorbaloOptions::ResetToStartValues();
@@ -82,6 +94,9 @@ protected:
     }
     void StopServices() {
         DataManager::CHANGEDNAMES_PATH = previousNamesPath_;
+        DataManager::SAVELOAD_PATH = previousSavePath_;
+        platform::DataFolder::SetFreeSpaceForTests(std::nullopt);
+        std::filesystem::remove_all(saveFolder);
         ScreenTest::TearDown();
         ZorbaloOptions::ResetToStartValues();
         Util::ResetState(0);
@@ -190,9 +205,11 @@ protected:
     }
 
     int64_t sceneFirstFrame = 0;
+    std::filesystem::path saveFolder;
 
 private:
     std::string previousNamesPath_;
+    std::string previousSavePath_;
 };
 
 } // namespace zorbalo::testing

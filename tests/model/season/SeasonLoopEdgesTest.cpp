@@ -1,6 +1,6 @@
 // The season loop's edges: the game scene's first frame, a loaded game resumed at its saved day with the
 // day's prepared matches, the user leaving in the middle of a day, the same day repeated, the automatic
-// save's counter with the saved game's stand-in, and a human coach relegated into a division that takes none
+// save on every fourth played day, and a human coach relegated into a division that takes none
 // losing his club before the season number advances.
 #include <memory>
 #include <vector>
@@ -124,7 +124,7 @@ TEST_F(SeasonLoopEdgesTest, LeavingTheGameInTheMiddleOfADayEndsTheSeasonTaskWith
     EXPECT_EQ(dataManager->properties.gameDay.currentCalendarDay, day);
 }
 
-TEST_F(SeasonLoopEdgesTest, TheAutomaticSaveIsTriedWhenDueAndItsStandInLeavesTheCounter) {
+TEST_F(SeasonLoopEdgesTest, TheAutomaticSaveComesOnEveryFourthPlayedDay) {
     ZorbaloOptions::playNationalCup = false;
     ZorbaloOptions::playInternationalCup = false;
     ZorbaloOptions::autoSave = true;
@@ -137,9 +137,10 @@ TEST_F(SeasonLoopEdgesTest, TheAutomaticSaveIsTriedWhenDueAndItsStandInLeavesThe
                   if (matchDay.Follow("_Canvas/MatchesView", 1)) counter.push_back(dataManager->matchesWithoutSaving);
               }),
               0);
-    // Six league days; skipped cup days do not count. Nothing is saved, so once due it is tried every day.
-    EXPECT_EQ(counter, (std::vector<int>{1, 2, 3, 3, 3, 3}));
-    EXPECT_EQ(CountLogged(platform::LogLevel::Warning, "DataManager.SaveGame: stand-in, nothing was saved (automatic: true)"), 3);
+    // Six league days; skipped cup days do not count. The fourth saves, which sets the counter back.
+    EXPECT_EQ(counter, (std::vector<int>{1, 2, 3, 0, 1, 2}));
+    EXPECT_TRUE(std::filesystem::exists(DataManager::SavedGamePath(DataManager::AUTOSAVE_DEFAULT_NAME)));
+    EXPECT_EQ(dataManager->saveFileName, std::string(DataManager::AUTOSAVE_DEFAULT_NAME));
     EXPECT_FALSE(controller->currentLoadingScreen) << "the save's overlay is gone";
 }
 

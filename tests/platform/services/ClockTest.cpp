@@ -98,3 +98,27 @@ TEST(Clock, LocalTimeOfDayIsInTheZoneTZNames) {
     }
     ::tzset();
 }
+
+TEST(Clock, TheLocalYearFollowsTZAndTheClockATestHolds) {
+    {
+        EnvOverride env;
+        // 2024-12-31 23:30:00 UTC: still 2024 in UTC, already 2025 an hour east.
+        const auto newYearsEve = AtMilliseconds(1735687800000);
+        struct Case {
+            const char* zone;
+            int year;
+        };
+        for (const Case& c : {Case{"UTC0", 2024}, Case{"<+01>-1", 2025}, Case{"<-05>5", 2024}}) {
+            env.Set("TZ", c.zone);
+            ::tzset();
+            EXPECT_EQ(LocalYearAt(newYearsEve), c.year) << c.zone;
+            SetWallClockForTests(newYearsEve);
+            EXPECT_EQ(CurrentLocalYear(), c.year) << c.zone;
+            EXPECT_EQ(LocalDateTimeFileStamp(), LocalDateTimeFileStamp(newYearsEve)) << c.zone;
+        }
+        SetWallClockForTests(std::nullopt);
+    }
+    ::tzset();
+    const auto before = std::chrono::system_clock::now();
+    EXPECT_GE(WallClockNow(), before);
+}

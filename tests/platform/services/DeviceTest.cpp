@@ -2,6 +2,8 @@
 // open.
 #include "platform/services/Device.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "platform/services/EnvOverride.h"
@@ -59,4 +61,24 @@ TEST(Device, EmptyAddressIsNotOpened) {
 
 TEST(Device, PlatformIsLinux) {
     EXPECT_EQ(PlatformName(), "Linux");
+}
+
+TEST(Device, TheDesktopReportsItsFactsAsAPhoneWould) {
+    EXPECT_EQ(DeviceTypeName(), "Desktop");
+    EXPECT_EQ(ApplicationProductName(), "Zorbalo");
+    char host[256] = {};
+    ASSERT_EQ(::gethostname(host, sizeof host - 1), 0);
+    EXPECT_EQ(DeviceName(), host);
+    EXPECT_FALSE(DeviceModel().empty());
+}
+
+TEST(Device, TheModelIsTheFirmwaresProductNameElseTheSystemsName) {
+    struct Case {
+        const char* firmware;
+        std::string model;
+    };
+    for (const Case& c : {Case{"ThinkPad X1 Carbon\n", "ThinkPad X1 Carbon"}, Case{"  Mini PC \r\n", "Mini PC"},
+                          Case{"", PlatformName()}, Case{"\n", PlatformName()},
+                          Case{"To be filled by O.E.M.\n", PlatformName()}, Case{"System Product Name", PlatformName()}})
+        EXPECT_EQ(DeviceModelFrom(c.firmware), c.model) << '"' << c.firmware << '"';
 }

@@ -135,3 +135,42 @@ TEST(AtomicFile, ALinkIsReplacedByAPlainFileAndItsTargetLeftAlone) {
     EXPECT_EQ(ReadWholeFile(link), "new");
     EXPECT_EQ(ReadWholeFile(elsewhere), "not ours");
 }
+
+// A temporary file of a fixed name: an earlier one (a crash's, or a link planted in its place) is removed, never
+// written through, and none stays after the write, whether it succeeds or not.
+TEST(AtomicFile, ATemporaryFileOfAFixedNameReplacesWhatACrashLeft) {
+    TempFolder dir;
+    const auto target = dir / "Alpha.bin";
+    const auto elsewhere = dir / "elsewhere";
+    WritePlain(elsewhere, "not ours");
+    std::filesystem::create_symlink(elsewhere, dir / "savegame.temp");
+    ASSERT_TRUE(WriteFileAtomically(target, "first", nullptr, "savegame.temp"));
+    EXPECT_EQ(ReadWholeFile(target), "first");
+    EXPECT_EQ(ReadWholeFile(elsewhere), "not ours");
+    WritePlain(dir / "savegame.temp", "half of a crashed save");
+    ASSERT_TRUE(WriteFileAtomically(target, "second", nullptr, "savegame.temp"));
+    EXPECT_EQ(ReadWholeFile(target), "second");
+    EXPECT_EQ(FileNames(dir.Path()), (std::vector<std::string>{"Alpha.bin", "elsewhere"}));
+
+    std::string error;
+    EXPECT_FALSE(WriteFileAtomically(target, "x", &error, "../savegame.temp"));
+    EXPECT_NE(error.find("names a folder"), std::string::npos) << error;
+    // The start-up clean-up removes a plain file of that name only.
+    WritePlain(dir / "savegame.temp", "left");
+    EXPECT_TRUE(RemoveStaleTemporaryFile(dir / "savegame.temp"));
+    std::filesystem::create_directories(dir / "folder.temp");
+    EXPECT_FALSE(RemoveStaleTemporaryFile(dir / "folder.temp"));
+    EXPECT_FALSE(RemoveStaleTemporaryFile(dir / "missing.temp"));
+    EXPECT_EQ(FileNames(dir.Path()), (std::vector<std::string>{"Alpha.bin", "elsewhere", "folder.temp"}));
+}
+
+TEST(AtomicFile, ReadingTheStartOfAFileReadsNoFurther) {
+    TempFolder dir;
+    const auto path = dir / "big";
+    WritePlain(path, std::string(200000, 'a') + "end");
+    EXPECT_EQ(ReadFileStart(path, 5), "aaaaa");
+    EXPECT_EQ(ReadFileStart(path, 70000)->size(), 70000u);
+    WritePlain(path, "abc");
+    EXPECT_EQ(ReadFileStart(path, 256), "abc");
+    EXPECT_FALSE(ReadFileStart(dir.Path(), 256)) << "a folder";
+}

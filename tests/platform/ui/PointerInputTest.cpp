@@ -4,15 +4,20 @@
 
 #include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/HandlerHost.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/PointerTrigger.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Template.h"
 #include "platform/ui/Text.h"
 
 using namespace zorbalo::platform;
@@ -184,4 +189,48 @@ TEST_F(PointerTest, AnInputFieldShowsItsTextOrItsPlaceholder) {
     input->interactable = false;
     input->EndEdit();
     EXPECT_EQ(endings, 1);
+}
+
+namespace {
+
+// Answers every handler name by writing it down.
+class HandlerLog : public Component, public HandlerHost {
+public:
+    std::vector<std::string> names;
+    bool InvokeHandler(std::string_view name, const HandlerArgs&) override {
+        names.emplace_back(name);
+        return true;
+    }
+};
+
+} // namespace
+
+TEST_F(PointerTest, APointerTriggerSendsThePressAndTheReleaseToTheirHandlers) {
+    auto* log = canvas->AddComponent<HandlerLog>();
+    GameObject* icon = Template::InstantiateText(
+        R"({ "name": "Icon", "rect": { "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+                                     "sizeDelta": [100, 100] },
+             "components": [ { "type": "Image" },
+                             { "type": "PointerTrigger", "onPointerDown": "Down", "onPointerUp": "Up" } ] })",
+        canvas);
+    ASSERT_TRUE(icon);
+    using Names = std::vector<std::string>;
+
+    Frame(true, false, At(50, 50));
+    EXPECT_EQ(log->names, Names{"Down"});
+    Frame(false, false, At(50, 50));
+    Frame(false, false, At(50, 50));
+    EXPECT_EQ(log->names, Names{"Down"}) << "holding is no event";
+    Frame(false, true, At(300, 300));
+    EXPECT_EQ(log->names, (Names{"Down", "Up"})) << "the release counts wherever the pointer is";
+
+    Frame(true, true, At(50, 50));
+    EXPECT_EQ(log->names, (Names{"Down", "Up", "Down", "Up"})) << "a tap in one frame is both";
+
+    // Locked, it takes the press (nothing below gets it) but sends nothing.
+    icon->GetComponent<PointerTrigger>()->interactable = false;
+    Frame(true, false, At(50, 50));
+    icon->GetComponent<PointerTrigger>()->interactable = true;
+    Frame(false, true, At(50, 50));
+    EXPECT_EQ(log->names.size(), 4u) << "a release whose press was locked is nobody's";
 }

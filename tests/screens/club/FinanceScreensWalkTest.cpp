@@ -1,0 +1,133 @@
+// A coach's walk through the finance screens as a player taps them, headless: the stadium of a 5,000-seat club
+// with 51,000,000 grown block by block until it is full, the statement that lists those purchases, the gate
+// incomes, and the about screen's tap and holds with the real pointer. The club screen's finance menu is not
+// built yet, so the walk opens each screen with the call that menu makes, and the stadium's closing action
+// stands in for the club screen's redraw by reading the same figures.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/TicketIncome.h"
+#include "platform/engine/Input.h"
+#include "platform/ui/Button.h"
+#include "screens/club/AboutView.h"
+#include "screens/club/FinanceScreensFixture.h"
+#include "ui/ParametersView.h"
+
+namespace zorbalo::testing {
+namespace {
+
+constexpr const char* kStadium = "_Canvas/StadiumView";
+constexpr const char* kPopUp = "_Canvas/DialogPopUpSimple";
+
+class FinanceScreensWalkTest : public FinanceScreensTest {
+protected:
+    // A press on the element held for `frames` frames, then the release.
+    void Hold(const std::string& path, int frames) {
+        platform::Input::pointerPosition = UiHarness::CenterOf(UiHarness::Find(path));
+        platform::Input::primaryPointerDown = true;
+        platform::Input::primaryPointerHeld = true;
+        harness->RunFrames(frames);
+        platform::Input::primaryPointerUp = true;
+        platform::Input::primaryPointerHeld = false;
+        harness->RunFrames(1);
+    }
+};
+
+TEST_F(FinanceScreensWalkTest, AClubGrowsItsStadiumToTheFullThenReadsItsBooksAndTheAboutScreen) {
+    club = MakeHumanClub("Clube Alvorada", 5000, 51000000);
+    auto visitor = MakeClub("Atlético Serrano");
+    club->teamTicketIncomeList->Add(std::make_shared<TicketIncome>(visitor, "League", 20, 4800, 96000));
+
+    // 1-2: the stadium, bought full.
+    std::string clubScreenMoney, clubScreenSeats;
+    controller->ShowStadiumView(club, [&] {
+        clubScreenMoney = Util::MoneyString(club->Money());
+        clubScreenSeats = Util::AttendanceString(club->stadium->NumberSeats());
+    });
+    harness->RunFrames(ScreenTest::SHOW_FRAMES);
+    std::vector<std::string> paid;
+    for (int purchase = 0; purchase < 25; ++purchase) {
+        auto* buy = UiHarness::FindComponent<platform::Button>(std::string(kStadium) + "/BuyButton");
+        ASSERT_TRUE(buy);
+        if (!buy->interactable) break;
+        paid.push_back(UiHarness::ReadText(std::string(kStadium) + "/InfoPanel/SeatCostValue"));
+        ASSERT_TRUE(harness->Press(std::string(kStadium) + "/BuyButton"));
+        harness->RunFrames(ScreenTest::SHOW_FRAMES);
+        ASSERT_TRUE(harness->Press(std::string(kPopUp) + "/Panel/Buttons/YesButton"));
+        harness->RunFrames(2);
+    }
+    std::vector<int64_t> prices;
+    for (auto [count, price] : {std::pair{3, 1000000}, std::pair{6, 2000000}, std::pair{4, 3000000},
+                                std::pair{6, 4000000}})
+        prices.insert(prices.end(), count, price);
+    std::vector<std::string> expected;
+    for (int64_t price : prices) expected.push_back(Util::MoneyString(price));
+    EXPECT_EQ(paid, expected);
+    EXPECT_EQ(club->Money(), 0);
+    EXPECT_EQ(club->stadium->NumberSeats(), 100000);
+    EXPECT_EQ(UiHarness::ReadText(std::string(kStadium) + "/InfoPanel/CashValue"), "€ 0");
+    EXPECT_FALSE(UiHarness::FindComponent<platform::Button>(std::string(kStadium) + "/BuyButton")->interactable);
+
+    // 3: back to the club screen, which shows the new figures.
+    ASSERT_TRUE(harness->Press(std::string(kStadium) + "/BackButton"));
+    harness->RunFrames(2);
+    EXPECT_FALSE(UiHarness::Find(kStadium));
+    EXPECT_EQ(clubScreenMoney, "€ 0");
+    EXPECT_EQ(clubScreenSeats, "100,000");
+
+    // 4: the statement's first 19 rows are the purchases, newest first, above the initial money.
+    controller->ShowBankAccount(club->TeamBank());
+    harness->RunFrames(ScreenTest::SHOW_FRAMES);
+    const auto rows = Rows("_Canvas/BankView/TablePanel/Viewport/Content");
+    ASSERT_EQ(rows.size(), 20u);
+    int64_t balance = 0;
+    for (int r = 0; r < 19; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(TextOf(rows[r], "Description"), "Stadium expansion");
+        EXPECT_EQ(TextOf(rows[r], "Movement"), Util::MoneyString(-prices[static_cast<size_t>(18 - r)]));
+        EXPECT_EQ(TextOf(rows[r], "Balance"), Util::MoneyString(balance));
+        balance += prices[static_cast<size_t>(18 - r)];
+    }
+    EXPECT_EQ(TextOf(rows[0], "Movement"), "€ -4,000,000");
+    EXPECT_EQ(TextOf(rows[19], "Movement"), "€ 51,000,000");
+    ASSERT_TRUE(harness->Press("_Canvas/BankView/BackButton"));
+    harness->RunFrames(2);
+
+    // 5: the gate incomes, then the about screen.
+    controller->ShowTicketsView(club->teamTicketIncomeList);
+    harness->RunFrames(ScreenTest::SHOW_FRAMES);
+    const auto gates = Rows("_Canvas/TicketsView/TablePanel/Viewport/Content");
+    ASSERT_EQ(gates.size(), 1u);
+    EXPECT_EQ(TextOf(gates[0], "Opponent/Name"), "Atlético Serrano");
+    ASSERT_TRUE(harness->Press("_Canvas/TicketsView/BackButton"));
+    harness->RunFrames(2);
+
+    controller->ShowAboutView();
+    harness->RunFrames(ScreenTest::SHOW_FRAMES);
+    const std::string icon = "_Canvas/AboutView/Icon";
+    ASSERT_TRUE(harness->Press(icon)) << "a short tap";
+    harness->RunFrames(ScreenTest::SHOW_FRAMES);
+    auto* info = UiHarness::FindComponent<ParametersView>("_Canvas/ParametersView");
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->titleText->text, "System information");
+    info->Close();
+    harness->RunFrames(2);
+
+    Hold(icon, 200);
+    EXPECT_EQ(ZorbaloOptions::totalCoins, 200);
+    EXPECT_FALSE(UiHarness::Find("_Canvas/ParametersView")) << "a hold is no tap";
+    harness->RunFrames(ScreenTest::SHOW_FRAMES);
+    EXPECT_EQ(UiHarness::ReadText(std::string(kPopUp) + "/Panel/TitleBar/Title"), "Congratulations!");
+    ASSERT_TRUE(harness->Press(std::string(kPopUp) + "/Panel/Buttons/OkButton"));
+    harness->RunFrames(2);
+
+    Hold(icon, 200);
+    harness->RunFrames(ScreenTest::SHOW_FRAMES);
+    EXPECT_EQ(UiHarness::ReadText(std::string(kPopUp) + "/Panel/TitleBar/Title"), "Sorry");
+    EXPECT_EQ(ZorbaloOptions::totalCoins, 200);
+}
+
+} // namespace
+} // namespace zorbalo::testing
