@@ -56,7 +56,8 @@ struct ReadEach {
     std::vector<std::shared_ptr<void>>& values;
     int64_t* lastUsedID;
     platform::NrbfResult result;
-    template <class F> void operator()(std::string_view name, F& field) {
+    // The field itself is left as it is: its fresh copy is kept aside until the whole file has been read.
+    template <class F> void operator()(std::string_view name, F&) {
         if (!result) return;
         auto value = Fresh<F>();
         result = reader.Read(input, offset, *value);

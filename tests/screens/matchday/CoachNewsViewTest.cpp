@@ -65,20 +65,8 @@ protected:
         frame = 0;
         return UiHarness::FindComponent<CoachNewsView>(kScreen);
     }
-    // Frames until the routine ends, at most to frame `limit`; a tap on the screen in frame `tapAt`.
-    int FrameOfEnd(int limit, int tapAt = -1) {
-        while (!done && frame < limit) {
-            if (frame + 1 == tapAt)
-                harness->TapAt({5.0f, 5.0f});
-            else
-                harness->RunFrames(1);
-            ++frame;
-        }
-        return done ? frame : -1;
-    }
 
     std::shared_ptr<Coach> unemployed;
-    bool done = false;
 };
 
 TEST_F(CoachNewsViewTest, EveryKindOfNewsShowsItsRowsInOrderAndClosingEmptiesTheGamesList) {

@@ -49,17 +49,6 @@ protected:
     }
     Winners AllSix() const { return {club[0], club[1], club[2], club[3], club[4], club[5]}; }
 
-    // Frames until the routine ends, at most to frame `limit`; a tap on the screen's background in frame `tapAt`.
-    int FrameOfEnd(int limit, int tapAt = -1) {
-        while (!done && frame < limit) {
-            if (frame + 1 == tapAt)
-                harness->TapAt({5.0f, 5.0f});
-            else
-                harness->RunFrames(1);
-            ++frame;
-        }
-        return done ? frame : -1;
-    }
 
     static std::string Read(std::string_view part) {
         return UiHarness::ReadText(std::string(kScreen) + "/" + std::string(part));
@@ -73,7 +62,6 @@ protected:
     }
 
     std::shared_ptr<Team> club[6];
-    bool done = false;
 };
 
 TEST_F(EndOfSeasonViewTest, ThePlacesAreFilledAndAnAbsentThirdClubOrCupWinnerIsHidden) {

@@ -167,6 +167,19 @@ protected:
         }
     }
 
+    // Frames until `done` (which a test's routine sets as the screen it waits for ends), at most to frame `limit`;
+    // a tap on the screen's background (its top-left corner) in frame `tapAt`. The frame it ended in, or -1.
+    int FrameOfEnd(int limit, int tapAt = -1) {
+        while (!done && frame < limit) {
+            if (frame + 1 == tapAt)
+                harness->TapAt({5.0f, 5.0f});
+            else
+                harness->RunFrames(1);
+            ++frame;
+        }
+        return done ? frame : -1;
+    }
+
     // Frames until the screen reports every match finished (at most limit); the frames of each minute's
     // first showing and of the end are recorded.
     void RunDayToEnd(int limit = 20000) {
@@ -205,6 +218,8 @@ protected:
     int frame = 0;
     int clubCount = 0;
     bool dayEnded = false;
+    // Set by a test's own routine when the screen it waits for is done (FrameOfEnd).
+    bool done = false;
     // The line-up screens seen open after a step, and whether Step leaves them at once.
     int lineUpScreens = 0;
     bool autoLeaveLineUps = true;

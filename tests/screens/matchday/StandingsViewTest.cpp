@@ -60,19 +60,6 @@ protected:
             ++frame;
         }
     }
-    // Frames until the routine ends, at most to frame `limit`; a tap on the screen's background in frame
-    // `tapAt`.
-    int FrameOfEnd(int limit, int tapAt = -1) {
-        while (!done && frame < limit) {
-            if (frame + 1 == tapAt) {
-                harness->TapAt({5.0f, 5.0f});
-                ++frame;
-            } else {
-                Step();
-            }
-        }
-        return done ? frame : -1;
-    }
 
     static std::vector<platform::GameObject*> Rows() {
         std::vector<platform::GameObject*> rows;
@@ -99,7 +86,6 @@ protected:
     }
 
     std::shared_ptr<ListOfDivisions> listed;
-    bool done = false;
 };
 
 TEST_F(StandingsViewTest, TheTableListsTheClubsByPositionAndEveryListedDivisionIsSortedInPlace) {
