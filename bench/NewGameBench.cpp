@@ -11,7 +11,7 @@
 #include "model/ListOfTeams.h"
 #include "model/Player.h"
 #include "world/DataManager.h"
-#include "world/GameManager.h"
+#include "model/season/GameManager.h"
 #include "world/ListOfDivisions.h"
 
 using namespace zorbalo;

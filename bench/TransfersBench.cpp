@@ -18,7 +18,7 @@
 #include "model/Player.h"
 #include "model/Team.h"
 #include "world/GameConstants.h"
-#include "world/GameManager.h"
+#include "model/season/GameManager.h"
 #include "world/ListOfDivisions.h"
 
 using namespace zorbalo;

@@ -1,10 +1,9 @@
-// The first scene and the start menu's scene.
+// The first scene, the start menu's scene and the game scene.
 #include "app/StartUpScenes.h"
-
-#include "app/GameSceneStandIn.h"
 
 #include "foundation/LanguageController.h"
 #include "foundation/SoundManager.h"
+#include "model/season/GameManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/log/Log.h"
@@ -23,8 +22,7 @@ void StartUpScenes::Register() {
     RegisterScreens();
     platform::Engine::RegisterScene(std::string(FIRST_SCENE), &StartUpScenes::BuildFirstScene);
     platform::Engine::RegisterScene(std::string(ScreenController::MAIN_MENU_SCENE), &StartUpScenes::BuildMainMenuScene);
-    // Until the season loop brings the real game scene.
-    GameSceneStandIn::RegisterGameSceneStandIn();
+    platform::Engine::RegisterScene(std::string(ScreenController::GAME_SCENE), &StartUpScenes::BuildGameScene);
 }
 
 void StartUpScenes::BuildFirstScene() {
@@ -40,6 +38,10 @@ void StartUpScenes::BuildFirstScene() {
         platform::Log::Error("The first scene has no screen controller: no screen can open");
     if (!platform::Template::Instantiate("Splash", nullptr))
         platform::Log::Error("The first scene has no splash sequence: the start menu never opens");
+}
+
+void StartUpScenes::BuildGameScene() {
+    GameObject::Create("GameManager")->AddComponent<GameManager>();
 }
 
 void StartUpScenes::BuildMainMenuScene() {

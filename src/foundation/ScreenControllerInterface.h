@@ -25,7 +25,10 @@ class Sprite;
 
 class BooleanObj;
 class Coach;
+class Division;
+class ListOfDivisions;
 class ListOfParameters;
+class Match;
 class Player;
 class Team;
 enum class CoachEventType : int32_t;
@@ -90,6 +93,8 @@ public:
     virtual void ShowLoadingView(std::optional<std::string> description = std::nullopt) = 0;
     virtual void HideLoadingView() = 0;
 
+    // The black cover's opacity at once, its colour kept.
+    virtual void SetAlpha(float alphaValue) = 0;
     // Moves the black cover's opacity to the target, at once or one step per frame.
     virtual platform::Task FadeBlack(float alphaValue, bool immediately) = 0;
 
@@ -113,6 +118,33 @@ public:
 
     // The player card.
     virtual void ShowPlayerDetailsView(std::shared_ptr<Player> player, PlayerDetailsCallback onReturnAction) = 0;
+
+    // ---- What the season loop waits for ------------------------------------------------------------------
+    // The club screen of a present human coach's club for the day's match; returns at once. The screen hands
+    // the turn back by setting the club's TeamMatch prepared flag.
+    virtual void ShowTeamView(std::shared_ptr<Team> team, std::shared_ptr<Match> currentMatch) = 0;
+    // The match-day screen over the data manager's day's matches, until every one has finished.
+    virtual platform::Task ShowMatchesView() = 0;
+    // The standings of the division among the divisions, titled with the round, counting down secondsToClose
+    // (0: until closed).
+    virtual platform::Task ShowDivisionStandingsView(std::shared_ptr<Division> divisionToShow,
+                                                     std::shared_ptr<ListOfDivisions> divisions, int roundNumber,
+                                                     int secondsToClose, std::shared_ptr<Team> baseTeam) = 0;
+    // The parameter grid, waiting until it is closed; it closes itself after secondsToClose (0: never).
+    virtual platform::Task ShowParameterEditor(std::string title, std::shared_ptr<ListOfParameters> parametersList,
+                                               std::function<void(ListOfParameters&)> onSaveParameters,
+                                               float secondsToClose, GridViewMode viewMode) = 0;
+    // The end-of-season screen with the season's clubs (any may be none), until closed or timed out.
+    virtual platform::Task ShowEndSeasonView(std::shared_ptr<Team> leagueWinner, std::shared_ptr<Team> league2nd,
+                                             std::shared_ptr<Team> league3rd, std::shared_ptr<Team> cupNationalWinner,
+                                             std::shared_ptr<Team> cupInternationalWinner,
+                                             std::shared_ptr<Team> bestAttack, float secondsToClose) = 0;
+    // The coach score screen in a social game; otherwise ends at once.
+    virtual platform::Task ShowCoachScoreView() = 0;
+    // The career events flagged for announcement of the coaches present on this device, one dialog each.
+    virtual platform::Task AnnounceCoachEvents() = 0;
+    // The pending coach news, shown (or dropped when the options skip them) until closed or timed out.
+    virtual platform::Task ShowCoachNews(float secondsToClose) = 0;
 
 protected:
     ScreenControllerInterface() = default;

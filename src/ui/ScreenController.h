@@ -187,7 +187,7 @@ public:
 
     // ---- The black cover ---------------------------------------------------------------------------------
     // The cover's opacity at once, its colour kept.
-    void SetAlpha(float alphaValue);
+    void SetAlpha(float alphaValue) override;
     // Activates the cover and moves its opacity to the target: at once (without waiting a frame) when
     // `immediately` or when fadeSpeed is 0 or less, else linearly at fadeSpeed per second, one step per frame.
     platform::Task FadeBlack(float alphaValue, bool immediately) override;
@@ -213,7 +213,7 @@ public:
     // back flag is set, destroying the screen.
     platform::Task ShowDivisionStandingsView(std::shared_ptr<Division> divisionToShow,
                                              std::shared_ptr<ListOfDivisions> divisions, int roundNumber,
-                                             int secondsToClose, std::shared_ptr<Team> baseTeam);
+                                             int secondsToClose, std::shared_ptr<Team> baseTeam) override;
     // The club's league calendar beside its next opponent's (a table of CalendarTableEntry); returns at once.
     void ShowLeagueCalendar(std::shared_ptr<Team> team, std::shared_ptr<Team> opponent,
                             std::shared_ptr<ZorList> calendarTable);
@@ -225,12 +225,12 @@ public:
     platform::Task ShowEndSeasonView(std::shared_ptr<Team> leagueWinner, std::shared_ptr<Team> league2nd,
                                      std::shared_ptr<Team> league3rd, std::shared_ptr<Team> cupNationalWinner,
                                      std::shared_ptr<Team> cupInternationalWinner, std::shared_ptr<Team> bestAttack,
-                                     float secondsToClose);
+                                     float secondsToClose) override;
     // Every past season's winners and the coaches' titles, on two pages; returns at once.
     void ShowTitlesView();
     // The game's coach news, when there are any: emptied at once when the options skip them, else shown with
     // the list form and waited for.
-    platform::Task ShowCoachNews(float secondsToClose);
+    platform::Task ShowCoachNews(float secondsToClose) override;
     // The news items of the list (CoachEventNews) until the screen closes by its back button or after
     // secondsToClose seconds without a press (0: never); the list is empty afterwards.
     platform::Task ShowCoachNews(std::shared_ptr<ZorList> newsList, float secondsToClose);
@@ -247,7 +247,7 @@ public:
     void ShowStadiumView(std::shared_ptr<Team> team, Action onCloseView);
     void ShowAboutView();
     // Only in a social game with a human coach: his scores, until the close button; otherwise ends at once.
-    platform::Task ShowCoachScoreView();
+    platform::Task ShowCoachScoreView() override;
 
     // ---- The coaches screen (screens/frontend/ScreenControllerCoaches.cpp) -----------------------------------
     // In its in-game mode, returning at once; onClose runs when it closes (may be none).
@@ -265,7 +265,7 @@ public:
     // never).
     platform::Task ShowParameterEditor(std::string title, std::shared_ptr<ListOfParameters> parametersList,
                                        std::function<void(ListOfParameters&)> onSaveParameters, float secondsToClose,
-                                       GridViewMode viewMode);
+                                       GridViewMode viewMode) override;
     // The options editor, by its other name.
     void ShowParameterEditor(Action returnAction);
     // The local coach ranking: a read-only grid that scrolls to the human coaches.
@@ -298,13 +298,15 @@ public:
                                       std::shared_ptr<BooleanObj> decided) override;
     // One dialog after the other for every career event of a coach present on this device that is flagged for
     // announcement; every event passed loses its flag, shown or not.
-    platform::Task AnnounceCoachEvents();
+    platform::Task AnnounceCoachEvents() override;
 
     // ---- Stand-ins for screens built by later work -------------------------------------------------------
     // Show operations: each logs that its screen is not built yet and returns (the squad list after running
     // its close action, so that a caller holding something until it closes is released; the names editor
     // after hiding the loading overlay and running its action, as the editor does when it closes).
-    void ShowTeamView(std::shared_ptr<Team> team, std::shared_ptr<Match> currentMatch);
+    // The club screen's stand-in plays a present coach's turn as its automatic line-up and Play would
+    // (ui/ScreenControllerTeamTurnStandIn.cpp).
+    void ShowTeamView(std::shared_ptr<Team> team, std::shared_ptr<Match> currentMatch) override;
     void ShowPlayerListView(std::shared_ptr<Team> team, std::shared_ptr<Team> baseTeam, Action onClose = {});
     void ShowRankingView(bool showLoadingView, bool showWarningMessages, std::function<bool()> checkBeforeShowing);
     void ShowSaveLoadView(bool saveMode, Action onSave, Action onBack);
@@ -315,7 +317,7 @@ public:
                             Action onCloseView);
     void ShowPlayerMarketView();
     // Waiting routines: each logs that its screen is not built yet and ends at once.
-    platform::Task ShowMatchesView();
+    platform::Task ShowMatchesView() override;
 
     // Template fields: the template names above by their field names, "blackForeground" ({"$ref"} to a node
     // with an Image), "fadeSpeed", and every picture by its field name (a sprite resource name).

@@ -22,7 +22,6 @@ platform::Task ScreenController::StandInTask(std::string operation) {
 
 // ---- Show operations ---------------------------------------------------------------------------------------
 
-void ScreenController::ShowTeamView(std::shared_ptr<Team>, std::shared_ptr<Match>) { StandIn("ShowTeamView"); }
 // The squad list runs its close action when it closes; so does its stand-in before it ends, or a caller
 // holding something until then (the standings' count-down) would hold it for ever.
 void ScreenController::ShowPlayerListView(std::shared_ptr<Team>, std::shared_ptr<Team>, Action onClose) {

@@ -18,7 +18,7 @@
 #include "model/Team.h"
 #include "world/DataManager.h"
 #include "world/Division.h"
-#include "world/GameManager.h"
+#include "model/season/GameManager.h"
 #include "world/GameProperties.h"
 #include "world/GlobalCalendar.h"
 #include "world/LastWinnersRecord.h"

@@ -12,7 +12,7 @@
 #include "model/ListOfMatches.h"
 #include "model/Match.h"
 #include "model/PendingTransaction.h"
-#include "world/GameManager.h"
+#include "model/season/GameManager.h"
 #include "world/GlobalCalendar.h"
 
 namespace zorbalo {

@@ -19,7 +19,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Task.h"
 #include "world/BasicTeamsReader.h"
-#include "world/GameManager.h"
+#include "model/season/GameManager.h"
 #include "world/GameProperties.h"
 
 namespace zorbalo {

@@ -22,7 +22,7 @@
 #include "ShippedNewGameFixture.h"
 #include "model/FieldVisitors.h"
 #include "model/OutsideState.h"
-#include "world/GameManager.h"
+#include "model/season/GameManager.h"
 #include "world/SavedClasses.h"
 
 namespace zorbalo {

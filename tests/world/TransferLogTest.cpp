@@ -8,7 +8,7 @@
 
 #include "foundation/LanguageController.h"
 #include "model/ModelFixture.h"
-#include "world/GameManager.h"
+#include "model/season/GameManager.h"
 #include "world/PlayerTransferEvent.h"
 
 namespace zorbalo {

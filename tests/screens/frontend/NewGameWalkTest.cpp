@@ -8,6 +8,7 @@
 #include "model/ListOfMatches.h"
 #include "model/ListOfTeams.h"
 #include "model/Team.h"
+#include "model/season/GameManager.h"
 #include "platform/engine/Engine.h"
 #include "screens/frontend/SaveLoadView.h"
 #include "screens/frontend/StartMenuFixture.h"
@@ -78,9 +79,8 @@ TEST_F(NewGameWalkTest, FromPlayToTheGameSceneWithOneCoachAtTheChosenClub) {
     EXPECT_EQ(humans.Coach(0)->MyTeam()->Coach(), humans.Coach(0));
 
     EXPECT_EQ(platform::Engine::ActiveSceneName(), ScreenController::GAME_SCENE);
-    if (UiHarness::Find("GameSceneStandIn"))
-        GTEST_SKIP() << "waiting for the season loop: the game scene is still its stand-in, which plays nothing";
-    // The season loop's first day: the day's matches are made.
+    // The game scene's season loop runs its first day: the day's matches are made.
+    ASSERT_NE(GameManager::instance, nullptr);
     EXPECT_TRUE(harness->RunUntil([] { return !DataManager::instance->allMatches->Empty(); }, 1200));
     EXPECT_EQ(DataManager::instance->allCoaches->GetAllHumanCoaches().Count(), 1);
 }
@@ -91,8 +91,7 @@ TEST_F(NewGameWalkTest, WithASavedGamePlayOffersToContinueThroughTheLoadScreen) 
     std::filesystem::copy_file(std::filesystem::path(ZORBALO_SOURCE_DIR) / "tests/world/data/SmallSavedGame.bin",
                                std::filesystem::path(DataManager::SAVELOAD_PATH) / "walk.bin");
     ASSERT_TRUE(std::filesystem::path(DataManager::SAVELOAD_PATH).string().starts_with(dataFolder.string()));
-    if (!DataManager::instance->HasSavedGames())
-        GTEST_SKIP() << "waiting for the saved games: HasSavedGames is still the stand-in that finds none";
+    ASSERT_TRUE(DataManager::instance->HasSavedGames());
     OpenMenu();
     ASSERT_TRUE(harness->Press("Canvas/MenuGroup/Play/Button"));
     harness->RunFrames(SHOW_FRAMES);
@@ -110,8 +109,7 @@ TEST_F(NewGameWalkTest, WithASavedGameNoStartsANewGame) {
     std::filesystem::create_directories(DataManager::SAVELOAD_PATH);
     std::filesystem::copy_file(std::filesystem::path(ZORBALO_SOURCE_DIR) / "tests/world/data/SmallSavedGame.bin",
                                std::filesystem::path(DataManager::SAVELOAD_PATH) / "walk.bin");
-    if (!DataManager::instance->HasSavedGames())
-        GTEST_SKIP() << "waiting for the saved games: HasSavedGames is still the stand-in that finds none";
+    ASSERT_TRUE(DataManager::instance->HasSavedGames());
     OpenMenu();
     ASSERT_TRUE(harness->Press("Canvas/MenuGroup/Play/Button"));
     harness->RunFrames(SHOW_FRAMES);

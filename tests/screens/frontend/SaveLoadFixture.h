@@ -1,5 +1,5 @@
-// What the save and load screen's tests share: the screen fixture with the game's screens and the stand-in game
-// scene registered, a saved-games folder of the test's own, the committed small saved game loaded as the
+// What the save and load screen's tests share: the screen fixture with the game's screens and the game scene
+// registered, a saved-games folder of the test's own, the committed small saved game loaded as the
 // running game and copied into the folder under the names a test wants, and readers of the screen's rows and
 // of the pop-up shown.
 #pragma once
@@ -12,7 +12,7 @@
 
 #include <unistd.h>
 
-#include "app/GameSceneStandIn.h"
+#include "app/StartUpScenes.h"
 #include "foundation/TextCulture.h"
 #include "foundation/Util.h"
 #include "platform/ui/Text.h"
@@ -36,7 +36,7 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         RegisterScreens();
-        GameSceneStandIn::RegisterGameSceneStandIn();
+        platform::Engine::RegisterScene(std::string(DataManager::GAME_SCENE), &StartUpScenes::BuildGameScene);
         TextCulture::SetCurrent("en");
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         folder = std::filesystem::temp_directory_path() /

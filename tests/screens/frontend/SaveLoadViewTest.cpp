@@ -10,6 +10,7 @@
 #include "SaveLoadFixture.h"
 #include "foundation/LanguageController.h"
 #include "model/ListOfTeams.h"
+#include "model/season/GameManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/nrbf/Nrbf.h"
 #include "world/GameProperties.h"
@@ -171,7 +172,8 @@ TEST_F(SaveLoadTest, ALoadStartsTheGameAndAFailedOneLeavesEverythingAsItWas) {
     harness->RunFrames(4);
     EXPECT_EQ(platform::Engine::ActiveSceneName(), DataManager::GAME_SCENE);
     EXPECT_FALSE(ScreenOpen());
-    EXPECT_TRUE(dataManager->isLoadedGame);
+    ASSERT_NE(GameManager::instance, nullptr) << "the season loop resumes the loaded game";
+    EXPECT_FALSE(GameManager::instance->seasonLoop.IsDone());
     EXPECT_EQ(dataManager->saveFileName, "Alpha");
     EXPECT_NE(dataManager->allTeams, teams);
     int divisions = 0;

@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "LeagueFixture.h"
+#include "world/LeagueFixture.h"
 #include "foundation/ZorbaloOptions.h"
-#include "world/GameManager.h"
+#include "model/season/GameManager.h"
 #include "world/GlobalCalendar.h"
 #include "world/TeamCalendar.h"
 

@@ -2,7 +2,7 @@
 // the global calendar with the cup rounds spread among the league rounds. The cup arithmetic is done on
 // whole numbers with bit operations: a floating-point logarithm one unit off in its last place would add or
 // drop a stage for some club counts.
-#include "world/GameManager.h"
+#include "model/season/GameManager.h"
 
 #include <algorithm>
 #include <bit>
@@ -28,11 +28,6 @@ namespace {
 constexpr int kLeadersInInternationalCup = 4;
 constexpr int kInternationalCupClubsMax = 16;
 
-DataManager& World() {
-    if (!DataManager::instance) throw std::logic_error("GameManager: there is no data manager");
-    return *DataManager::instance;
-}
-
 size_t CupIndex(CompetitionType cupType) {
     return static_cast<size_t>(cupType);
 }
@@ -47,6 +42,11 @@ void EnterCup(ListOfTeams& cup, const std::shared_ptr<Team>& team, CompetitionTy
 }
 
 } // namespace
+
+DataManager& GameManager::World() {
+    if (!DataManager::instance) throw std::logic_error("GameManager: there is no data manager");
+    return *DataManager::instance;
+}
 
 int GameManager::CupStages(int clubs) {
     if (clubs <= 1) return 0;

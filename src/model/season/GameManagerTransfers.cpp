@@ -1,6 +1,6 @@
 // The end of every calendar day moves the players sold during the day from the seller's squad to the buyer's,
 // with the salary agreed at the sale.
-#include "world/GameManager.h"
+#include "model/season/GameManager.h"
 
 #include "model/ListOfPlayers.h"
 #include "model/Player.h"
