@@ -308,7 +308,10 @@ void CoachesView::FillRecordedCoachesPanel() {
             });
         });
     }
-    for (const auto& [guid, name] : recorded) {
+    for (const auto& entry : recorded) {
+        // Named copies: the clicks capture them.
+        const std::string guid = entry.first;
+        const std::string name = entry.second;
         GameObject* row = newRow(name, guid);
         if (!row) continue;
         const platform::ObjectRef ref = row->Ref();
