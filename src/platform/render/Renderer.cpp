@@ -46,6 +46,7 @@ struct TextKey {
     std::string text;
     std::string font;
     int pixelSize = 0;
+    int unitSize = 0;   // the text's own size in canvas units: a size tag's share of the drawn size
     int bestFitMin = 0; // 0 when the text is not best fit
     int bestFitMax = 0;
     Color32 color;
@@ -543,8 +544,17 @@ void Rasterise(TextEntry& entry) {
     auto font = Resources::LoadFont(key.font, size);
     if (!font) return; // logged once by the resources
     ++S().rasterisations;
-    TtfMetrics metrics(font->handle());
+    // A run with a size tag is drawn at its share of the text's size as drawn (the fonts stay in the resources'
+    // cache, so their handles outlive this text).
+    const auto fontForRunSize = [&key, size](int runSize) -> TTF_Font* {
+        const int px = std::max(1, static_cast<int>(std::lround(static_cast<float>(runSize) * static_cast<float>(size) /
+                                                                static_cast<float>(std::max(1, key.unitSize)))));
+        auto f = Resources::LoadFont(key.font, px);
+        return f ? f->handle() : nullptr;
+    };
+    TtfMetrics metrics(font->handle(), fontForRunSize);
     const TextBlock block = TextLayout::LayOut(runs, key.wrap ? key.width : 0, metrics);
+    const int ascent = TTF_FontAscent(font->handle());
     if (block.width <= 0 || block.height <= 0) return; // a text of only line breaks or blanks has no picture
 
     const int mx = key.outline ? std::abs(key.outlineX) : 0;
@@ -572,18 +582,22 @@ void Rasterise(TextEntry& entry) {
         default: break;
         }
         for (const TextRun& run : line.runs) {
+            TTF_Font* runFont = run.size > 0 ? fontForRunSize(run.size) : nullptr;
+            if (!runFont) runFont = font->handle();
+            // A smaller or larger run stands on the line's baseline.
+            const int baselineShift = ascent - TTF_FontAscent(runFont);
             const int style = (run.bold ? TTF_STYLE_BOLD : 0) | (run.italic ? TTF_STYLE_ITALIC : 0);
-            TTF_SetFontStyle(font->handle(), style);
-            SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font->handle(), run.text.c_str(), SDL_Color{255, 255, 255, 255});
-            const int advance = metrics.Width(run.text, run.bold, run.italic);
-            TTF_SetFontStyle(font->handle(), TTF_STYLE_NORMAL);
+            TTF_SetFontStyle(runFont, style);
+            SDL_Surface* glyphs = TTF_RenderUTF8_Blended(runFont, run.text.c_str(), SDL_Color{255, 255, 255, 255});
+            const int advance = metrics.Width(run.text, run);
+            TTF_SetFontStyle(runFont, TTF_STYLE_NORMAL);
             if (glyphs) {
                 SDL_Surface* argb = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
                 SDL_FreeSurface(glyphs);
                 if (argb) {
                     const Color32 own = run.colored ? run.color.ToColor32()
                                                     : Color32{key.color.r, key.color.g, key.color.b, 255};
-                    patches.push_back({argb, mx + x, my + static_cast<int>(li) * block.lineSkip, own});
+                    patches.push_back({argb, mx + x, my + static_cast<int>(li) * block.lineSkip + baselineShift, own});
                 }
             }
             x += advance;
@@ -628,6 +642,7 @@ void DrawText(Text& text, const SDL_FRect& dst, float scale, float alpha) {
     key.text = text.text;
     key.font = text.font;
     key.pixelSize = ToPixels(text.fontSize, scale);
+    key.unitSize = text.fontSize;
     if (text.bestFit) {
         key.bestFitMin = ToPixels(text.bestFitMinSize, scale);
         key.bestFitMax = std::max(key.bestFitMin, ToPixels(text.bestFitMaxSize, scale));

@@ -20,6 +20,7 @@ struct Style {
     bool colored = false;
     bool bold = false;
     bool italic = false;
+    int size = 0;
 };
 
 void Append(std::vector<TextRun>& runs, std::string_view text, const Style& s) {
@@ -27,12 +28,12 @@ void Append(std::vector<TextRun>& runs, std::string_view text, const Style& s) {
     if (!runs.empty()) {
         TextRun& last = runs.back();
         if (last.colored == s.colored && (!s.colored || last.color == s.color) && last.bold == s.bold &&
-            last.italic == s.italic) {
+            last.italic == s.italic && last.size == s.size) {
             last.text += text;
             return;
         }
     }
-    runs.push_back({std::string(text), s.color, s.colored, s.bold, s.italic});
+    runs.push_back({std::string(text), s.color, s.colored, s.bold, s.italic, s.size});
 }
 
 // Number of bytes of the UTF-8 sequence starting with this byte (1 for a stray continuation byte).
@@ -65,6 +66,17 @@ int TtfMetrics::Width(std::string_view utf8, bool bold, bool italic) {
     TTF_SizeUTF8(font_, s.c_str(), &w, &h);
     if (style) TTF_SetFontStyle(font_, TTF_STYLE_NORMAL);
     return w;
+}
+
+FontMetrics& TtfMetrics::ForRunSize(int runSize) {
+    if (!fontForRunSize_) return *this;
+    std::unique_ptr<TtfMetrics>& m = sized_[runSize];
+    if (!m) {
+        TTF_Font* font = fontForRunSize_(runSize);
+        if (!font) return *this;
+        m = std::make_unique<TtfMetrics>(font);
+    }
+    return *m;
 }
 
 int TtfMetrics::LineSkip() {
@@ -110,8 +122,22 @@ std::vector<TextRun> TextLayout::Parse(std::string_view text, bool rich) {
                 next.colored = true;
                 kind = 'c';
             }
-        } else if (tag == "/b" || tag == "/i" || tag == "/color") {
-            const char want = tag == "/b" ? 'b' : tag == "/i" ? 'i' : 'c';
+        } else if (tag.starts_with("size=")) {
+            std::string_view value = tag.substr(5);
+            if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+                value = value.substr(1, value.size() - 2);
+            int size = 0;
+            const bool digits = !value.empty() && value.size() <= 4 &&
+                                std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
+            if (digits) {
+                for (char c : value) size = size * 10 + (c - '0');
+            }
+            if (size > 0) {
+                next.size = size;
+                kind = 's';
+            }
+        } else if (tag == "/b" || tag == "/i" || tag == "/color" || tag == "/size") {
+            const char want = tag == "/b" ? 'b' : tag == "/i" ? 'i' : tag == "/size" ? 's' : 'c';
             if (!opened.empty() && opened.back() == want) {
                 kind = want;
                 closing = true;
@@ -167,7 +193,7 @@ TextBlock TextLayout::LayOut(const std::vector<TextRun>& runs, int wrapWidth, Fo
             while (j < s.size() && s[j] != '\n' && s[j] != '\r' && ((s[j] == ' ' || s[j] == '\t') == blank))
                 ++j;
             Token t{s.substr(i, j - i), r, blank, 0};
-            t.width = metrics.Width(t.text, runs[r].bold, runs[r].italic);
+            t.width = metrics.Width(t.text, runs[r]);
             paragraphs.back().push_back(std::move(t));
             i = j;
         }
@@ -179,7 +205,7 @@ TextBlock TextLayout::LayOut(const std::vector<TextRun>& runs, int wrapWidth, Fo
             TextRun& last = line.runs.back();
             const TextRun& style = runs[t.run];
             if (last.colored == style.colored && last.color == style.color && last.bold == style.bold &&
-                last.italic == style.italic) {
+                last.italic == style.italic && last.size == style.size) {
                 last.text += t.text;
                 line.width += t.width;
                 return;
@@ -197,12 +223,12 @@ TextBlock TextLayout::LayOut(const std::vector<TextRun>& runs, int wrapWidth, Fo
             TextRun& last = line.runs.back();
             const size_t end = last.text.find_last_not_of(" \t");
             if (end == std::string::npos) {
-                line.width -= metrics.Width(last.text, last.bold, last.italic);
+                line.width -= metrics.Width(last.text, last);
                 line.runs.pop_back();
                 continue;
             }
             if (end + 1 < last.text.size()) {
-                line.width -= metrics.Width(std::string_view(last.text).substr(end + 1), last.bold, last.italic);
+                line.width -= metrics.Width(std::string_view(last.text).substr(end + 1), last);
                 last.text.resize(end + 1);
             }
             break;
@@ -248,7 +274,7 @@ TextBlock TextLayout::LayOut(const std::vector<TextRun>& runs, int wrapWidth, Fo
                 bool stopped = false;
                 for (size_t end = 0; end <= token.text.size();) {
                     const std::string kept = token.text.substr(0, end) + kEllipsis;
-                    if (before + metrics.Width(kept, style.bold, style.italic) > room) {
+                    if (before + metrics.Width(kept, style) > room) {
                         stopped = true;
                         break;
                     }
@@ -263,8 +289,7 @@ TextBlock TextLayout::LayOut(const std::vector<TextRun>& runs, int wrapWidth, Fo
             for (size_t t = k; t < cutToken; ++t) put(*line, tokens[t]);
             const Token& last = tokens[cutToken];
             const std::string shortened = last.text.substr(0, cutBytes) + kEllipsis;
-            put(*line, Token{shortened, last.run, false,
-                             metrics.Width(shortened, runs[last.run].bold, runs[last.run].italic)});
+            put(*line, Token{shortened, last.run, false, metrics.Width(shortened, runs[last.run])});
             k = wordEnd;
         }
     }

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +26,7 @@ struct TextRun {
     bool colored = false; // from a colour tag (else the text's own colour)
     bool bold = false;
     bool italic = false;
+    int size = 0; // from a size tag, in the text's own units; 0: the text's own size
 
     friend bool operator==(const TextRun&, const TextRun&) = default;
 };
@@ -47,22 +50,34 @@ public:
     virtual ~FontMetrics() = default;
     virtual int Width(std::string_view utf8, bool bold, bool italic) = 0;
     virtual int LineSkip() = 0;
+    // The measurements of a run with a size tag (`TextRun::size`); these same ones when no other size is known.
+    virtual FontMetrics& ForRunSize(int) { return *this; }
+    // The width of a stretch of text in a run's style and size.
+    int Width(std::string_view utf8, const TextRun& style) {
+        return (style.size > 0 ? ForRunSize(style.size) : *this).Width(utf8, style.bold, style.italic);
+    }
 };
 
 class TtfMetrics : public FontMetrics {
 public:
-    explicit TtfMetrics(TTF_Font* font) : font_(font) {}
+    // `fontForRunSize` gives the font a run with a size tag is drawn in (none: such runs are measured in this one).
+    explicit TtfMetrics(TTF_Font* font, std::function<TTF_Font*(int runSize)> fontForRunSize = {})
+        : font_(font), fontForRunSize_(std::move(fontForRunSize)) {}
+    using FontMetrics::Width;
     int Width(std::string_view utf8, bool bold, bool italic) override;
     int LineSkip() override;
+    FontMetrics& ForRunSize(int runSize) override;
 
 private:
     TTF_Font* font_;
+    std::function<TTF_Font*(int)> fontForRunSize_;
+    std::map<int, std::unique_ptr<TtfMetrics>> sized_;
 };
 
 class TextLayout {
 public:
-    // The runs of a text: with rich text, "<color=…>", "<b>" and "<i>" open and their closing tags close (they
-    // nest); a tag that is not well formed stays as text. Without rich text, one run of the whole string.
+    // The runs of a text: with rich text, "<color=…>", "<size=…>" (a whole number of the text's units), "<b>" and
+    // "<i>" open and their closing tags close (they nest); a tag that is not well formed stays as text. Without rich text, one run of the whole string.
     static std::vector<TextRun> Parse(std::string_view text, bool rich);
     // The text without its tags.
     static std::string PlainText(std::string_view text, bool rich);

@@ -3,6 +3,8 @@
 // size query. A fixed-width stand-in font makes the widths exact; the real font checks the size query.
 #include "platform/ui/TextLayout.h"
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,12 @@ namespace {
 class FixedFont : public FontMetrics {
 public:
     explicit FixedFont(int size) : size_(size) {}
+    // A run with a size tag is measured in a font of that size.
+    FontMetrics& ForRunSize(int size) override {
+        auto& m = sized_[size];
+        if (!m) m = std::make_unique<FixedFont>(size);
+        return *m;
+    }
     int Width(std::string_view s, bool bold, bool) override {
         int n = 0;
         for (char c : s)
@@ -32,6 +40,7 @@ public:
 
 private:
     int size_;
+    std::map<int, std::unique_ptr<FixedFont>> sized_;
 };
 
 std::vector<std::string> LinesOf(const TextBlock& block) {
@@ -74,12 +83,32 @@ TEST(TextLayout, RichTextTagsBecomeRunsAndMalformedTagsStayAsText) {
         {"x</b>y", "x</b>y"},                               // closes nothing
         {"<color=#FFF>short</color>", "<color=#FFF>short</color>"},
         {"<b>open", "open"},
-        {"<size=20>big</size>", "<size=20>big</size>"},
+        {"<size=20>big</size>", "big"},
+        {"<size=0>none</size>", "<size=0>none</size>"}, // a size of nothing is no tag
+        {"<size=1a>x</size>", "<size=1a>x</size>"},
+        {"<size=\"12\">q</size>", "q"},
         {"<color=\"red\">q</color>", "q"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TextLayout::PlainText(c.text, true), c.plain) << c.text;
     EXPECT_EQ(TextLayout::PlainText("<b>x</b>", false), "<b>x</b>") << "without rich text, tags are text";
+}
+
+TEST(TextLayout, ASizeTagMakesARunOfItsOwnSizeMeasuredInItsOwnFont) {
+    // A second leg's score: the first leg's goals small and coloured before the match goals.
+    const auto runs = TextLayout::Parse("<size=7><color=#FFFF00>2</color></size>  1", true);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0], (TextRun{"2", kYellow, true, false, false, 7}));
+    EXPECT_EQ(runs[1], (TextRun{"  1", {}, false, false, false, 0}));
+
+    FixedFont font(10);
+    const TextBlock block = TextLayout::LayOut(runs, 0, font);
+    ASSERT_EQ(block.lines.size(), 1u);
+    EXPECT_EQ(block.width, 7 + 3 * 10);
+    // Wrapping counts the small run at its own width: "22" fills a line of 14, and the rest starts the next.
+    const auto wrapped = TextLayout::LayOut(TextLayout::Parse("<size=7>22</size> 1", true), 14, font);
+    EXPECT_EQ(LinesOf(wrapped), (std::vector<std::string>{"22", "1"}));
+    EXPECT_EQ(wrapped.lines[0].width, 14);
 }
 
 TEST(TextLayout, ColourTextsInEveryWrittenForm) {

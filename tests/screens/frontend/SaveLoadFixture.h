@@ -117,7 +117,9 @@ protected:
         auto* field = UiHarness::FindComponent<platform::InputField>(path);
         ASSERT_TRUE(field);
         field->SetText("");
-        if (!name.empty()) ASSERT_TRUE(harness->Type(path, name));
+        if (!name.empty()) {
+            ASSERT_TRUE(harness->Type(path, name));
+        }
     }
     void PressSave() {
         ASSERT_TRUE(harness->Press(std::string(kPanel) + "/Dialog/SaveButton"));

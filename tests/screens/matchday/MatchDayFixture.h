@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
@@ -20,6 +21,7 @@
 #include "model/Player.h"
 #include "model/Team.h"
 #include "platform/random/Random.h"
+#include "platform/ui/Text.h"
 #include "screens/RegisterScreens.h"
 #include "screens/matchday/MatchesView.h"
 #include "screens/matchday/SubstitutionsView.h"
@@ -126,9 +128,9 @@ protected:
     }
 
     // Cup ties of one main division's clubs, one match per pair.
-    void MakeCupDay(int ties) {
+    void MakeCupDay(int ties, MatchType type = MatchType::CupSingleLeg) {
         MakeDivisions(1, ties * 2);
-        const auto entry = MakeEntry(MatchType::CupSingleLeg, CompetitionType::NationalCup);
+        const auto entry = MakeEntry(type, CompetitionType::NationalCup);
         for (int c = 0; c + 1 < divisions[0]->teams.Count(); c += 2) {
             auto m = AddMatch(divisions[0]->teams.Get(c), divisions[0]->teams.Get(c + 1), entry);
             for (const auto& club : {m->homeTeam, m->awayTeam}) {
@@ -136,6 +138,13 @@ protected:
                 club->teamSeason.isInCup[0] = IsInCup::Playing;
             }
         }
+    }
+
+    // The text of the first text at or under the path from root ("<none>" when there is none).
+    static std::string TextOf(platform::GameObject* root, std::string_view path) {
+        platform::GameObject* o = root->FindPath(path);
+        auto* t = o ? o->GetComponentInChildren<platform::Text>(true) : nullptr;
+        return t ? t->text : "<none>";
     }
 
     static void MakePresent(Team& team) { team.SetCoach(std::make_shared<Coach>("Ana", 900, 50, true)); }

@@ -4,6 +4,7 @@
 // lies outside its canvas.
 #include <gtest/gtest.h>
 
+#include "platform/ui/TextLayout.h"
 #include "screens/matchday/MatchDayFixture.h"
 
 namespace zorbalo::testing {
@@ -64,6 +65,31 @@ TEST_F(MatchesViewPicturesTest, ACupDayInExtraTime) {
     ASSERT_TRUE(view);
     EXPECT_EQ(dataManager->allMatches->Count(), 3);
     Save("extratime");
+}
+
+TEST_F(MatchesViewPicturesTest, ACupSecondLegShowsTheFirstLegsGoalsSmallBesideTheScore) {
+    ZorbaloOptions::matchSpeedNoHuman = 50;
+    ZorbaloOptions::goalFrequency = 0;
+    ZorbaloOptions::playNationalCupFirstLeg = true;
+    MakeCupDay(3, MatchType::CupSecondLeg);
+    for (const auto& m : played) {
+        m->homeTeam->teamSeason.goalsFirstLeg[0] = 2;
+        m->awayTeam->teamSeason.goalsFirstLeg[0] = 1;
+    }
+    SetGates();
+    StartDay();
+    RunToMinute(30);
+    ASSERT_TRUE(view);
+    platform::GameObject* row = view->matchObjList.at(played[0].get()).Get();
+    ASSERT_NE(row, nullptr);
+    // The first leg's goals are a sized, coloured run of the score text, never its tags.
+    EXPECT_EQ(platform::TextLayout::PlainText(TextOf(row, "HomeTeam/Goals"), true), "2  0");
+    EXPECT_EQ(platform::TextLayout::PlainText(TextOf(row, "AwayTeam/Goals"), true), "0  1");
+    const auto runs = platform::TextLayout::Parse(TextOf(row, "HomeTeam/Goals"), true);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_GT(runs[0].size, 0);
+    EXPECT_TRUE(runs[0].colored);
+    Save("secondleg");
 }
 
 TEST_F(MatchesViewPicturesTest, ThePenaltyPanelWithTheTakerList) {

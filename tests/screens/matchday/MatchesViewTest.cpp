@@ -17,11 +17,6 @@ protected:
     platform::GameObject* Content() const {
         return UiHarness::Find("_Canvas/MatchesView/GridPanel/Viewport/Content");
     }
-    static std::string TextOf(platform::GameObject* root, std::string_view path) {
-        platform::GameObject* o = root->FindPath(path);
-        auto* t = o ? o->GetComponentInChildren<platform::Text>(true) : nullptr;
-        return t ? t->text : "<none>";
-    }
 };
 
 TEST_F(MatchesViewTest, TheClocksColourAndFillFollowTheMinute) {
