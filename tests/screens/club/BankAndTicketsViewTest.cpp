@@ -67,24 +67,24 @@ TEST_F(BankAndTicketsViewTest, TheStatementListsEveryMovementNewestFirstOnceTheG
     harness->RunFrames(ScreenTest::SHOW_FRAMES);
     EXPECT_EQ(Opacity(kBank), 1.0f);
 
-    const auto rows = Rows(kBankRows);
+    const auto rows = ListRowsAt(kBankRows);
     ASSERT_EQ(rows.size(), 4u);
     for (size_t r = 0; r < rows.size(); ++r) {
         const auto line = lines.Get(3 - static_cast<int>(r));
-        EXPECT_EQ(TextOf(rows[r], "Description"), line->GetDescription()) << r;
-        EXPECT_EQ(TextOf(rows[r], "Movement"), Util::MoneyString(line->Amount())) << r;
-        EXPECT_EQ(TextOf(rows[r], "Balance"), Util::MoneyString(line->CurrentBalance())) << r;
+        EXPECT_EQ(CellText(rows[r], "Description"), line->GetDescription()) << r;
+        EXPECT_EQ(CellText(rows[r], "Movement"), Util::MoneyString(line->Amount())) << r;
+        EXPECT_EQ(CellText(rows[r], "Balance"), Util::MoneyString(line->CurrentBalance())) << r;
     }
-    EXPECT_EQ(TextOf(rows[0], "Description"), "Stadium expansion");
-    EXPECT_EQ(TextOf(rows[0], "Movement"), "€ \u22121.000.000");
-    EXPECT_EQ(TextOf(rows[2], "Movement"), "€ 750.000");
-    EXPECT_EQ(TextOf(rows[3], "Balance"), "€ 2.000.000");
+    EXPECT_EQ(CellText(rows[0], "Description"), "Stadium expansion");
+    EXPECT_EQ(CellText(rows[0], "Movement"), "€ \u22121.000.000");
+    EXPECT_EQ(CellText(rows[2], "Movement"), "€ 750.000");
+    EXPECT_EQ(CellText(rows[3], "Balance"), "€ 2.000.000");
     ExpectAlternatingShading(rows);
 
     // Built once: a later change of the grid's size adds nothing.
     view->OnGridChanged();
     harness->RunFrames(2);
-    EXPECT_EQ(Rows(kBankRows).size(), 4u);
+    EXPECT_EQ(ListRowsAt(kBankRows).size(), 4u);
 }
 
 TEST_F(BankAndTicketsViewTest, EmptyListsShowNoRowsAndTheScreenStillShows) {
@@ -93,13 +93,13 @@ TEST_F(BankAndTicketsViewTest, EmptyListsShowNoRowsAndTheScreenStillShows) {
     controller->ShowBankAccount(club->TeamBank());
     harness->RunFrames(ScreenTest::SHOW_FRAMES);
     ASSERT_TRUE(UiHarness::FindComponent<BankView>(kBank)->listFilled);
-    EXPECT_TRUE(Rows(kBankRows).empty());
+    EXPECT_TRUE(ListRowsAt(kBankRows).empty());
     EXPECT_EQ(Opacity(kBank), 1.0f);
 
     controller->ShowTicketsView(club->teamTicketIncomeList);
     harness->RunFrames(ScreenTest::SHOW_FRAMES);
     ASSERT_TRUE(UiHarness::FindComponent<TicketsView>(kTickets)->listFilled);
-    EXPECT_TRUE(Rows(kTicketRows).empty()) << "the template's grid holds no row of its own";
+    EXPECT_TRUE(ListRowsAt(kTicketRows).empty()) << "the template's grid holds no row of its own";
     EXPECT_EQ(Opacity(kTickets), 1.0f);
 
     // A bank without a statement at all, as a damaged world might give, is an empty list too.
@@ -120,7 +120,7 @@ TEST_F(BankAndTicketsViewTest, TheGatesAreListedNewestFirstAndOneAgainstAGoneClu
 
     controller->ShowTicketsView(club->teamTicketIncomeList);
     harness->RunFrames(ScreenTest::SHOW_FRAMES);
-    const auto rows = Rows(kTicketRows);
+    const auto rows = ListRowsAt(kTicketRows);
     ASSERT_EQ(rows.size(), 3u);
     struct Expected {
         const char* name;
@@ -135,11 +135,11 @@ TEST_F(BankAndTicketsViewTest, TheGatesAreListedNewestFirstAndOneAgainstAGoneClu
                                  {"Atlético Serrano", "League", "€ 25", "38.250", "€ 956.250", true}};
     for (size_t r = 0; r < rows.size(); ++r) {
         SCOPED_TRACE(r);
-        EXPECT_EQ(TextOf(rows[r], "Opponent/Name"), expected[r].name);
-        EXPECT_EQ(TextOf(rows[r], "Match"), expected[r].match);
-        EXPECT_EQ(TextOf(rows[r], "Tickets"), expected[r].tickets);
-        EXPECT_EQ(TextOf(rows[r], "Attendance"), expected[r].attendance);
-        EXPECT_EQ(TextOf(rows[r], "Income"), expected[r].income);
+        EXPECT_EQ(CellText(rows[r], "Opponent/Name"), expected[r].name);
+        EXPECT_EQ(CellText(rows[r], "Match"), expected[r].match);
+        EXPECT_EQ(CellText(rows[r], "Tickets"), expected[r].tickets);
+        EXPECT_EQ(CellText(rows[r], "Attendance"), expected[r].attendance);
+        EXPECT_EQ(CellText(rows[r], "Income"), expected[r].income);
         auto* shirt = rows[r]->FindPath("Opponent/Shirt")->GetComponent<platform::Image>();
         EXPECT_EQ(shirt->enabled, expected[r].shirt);
         if (expected[r].shirt) {

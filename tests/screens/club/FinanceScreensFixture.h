@@ -1,5 +1,5 @@
 // What the tests of the finance and information screens share: the match-day fixture's harness, controller and
-// clubs, a human coach's club with a stadium and money, the rows a list screen built, and the preferences
+// clubs, a human coach's club with a stadium and money, and the preferences
 // store and the options put back after each test.
 #pragma once
 
@@ -43,20 +43,6 @@ protected:
         return team;
     }
 
-    // The screen's live rows under its grid, in order.
-    static std::vector<platform::GameObject*> Rows(const std::string& grid) {
-        std::vector<platform::GameObject*> rows;
-        platform::GameObject* content = UiHarness::Find(grid);
-        for (int i = 0; content && i < content->ChildCount(); ++i)
-            if (platform::GameObject* row = content->Child(i); !row->IsDestroyed()) rows.push_back(row);
-        return rows;
-    }
-    static std::string TextOf(platform::GameObject* row, const std::string& child) {
-        platform::GameObject* object = row->FindPath(child);
-        auto* text = object ? object->GetComponent<platform::Text>() : nullptr;
-        EXPECT_TRUE(text) << child;
-        return text ? text->text : std::string();
-    }
     // The opacity of a screen's own canvas group.
     static float Opacity(const std::string& screen) {
         auto* group = UiHarness::FindComponent<platform::CanvasGroup>(screen);

@@ -80,27 +80,27 @@ TEST_F(FinanceScreensWalkTest, AClubGrowsItsStadiumToTheFullThenReadsItsBooksAnd
     // 4: the statement's first 19 rows are the purchases, newest first, above the initial money.
     controller->ShowBankAccount(club->TeamBank());
     harness->RunFrames(ScreenTest::SHOW_FRAMES);
-    const auto rows = Rows("_Canvas/BankView/TablePanel/Viewport/Content");
+    const auto rows = ListRowsAt("_Canvas/BankView/TablePanel/Viewport/Content");
     ASSERT_EQ(rows.size(), 20u);
     int64_t balance = 0;
     for (int r = 0; r < 19; ++r) {
         SCOPED_TRACE(r);
-        EXPECT_EQ(TextOf(rows[r], "Description"), "Stadium expansion");
-        EXPECT_EQ(TextOf(rows[r], "Movement"), Util::MoneyString(-prices[static_cast<size_t>(18 - r)]));
-        EXPECT_EQ(TextOf(rows[r], "Balance"), Util::MoneyString(balance));
+        EXPECT_EQ(CellText(rows[r], "Description"), "Stadium expansion");
+        EXPECT_EQ(CellText(rows[r], "Movement"), Util::MoneyString(-prices[static_cast<size_t>(18 - r)]));
+        EXPECT_EQ(CellText(rows[r], "Balance"), Util::MoneyString(balance));
         balance += prices[static_cast<size_t>(18 - r)];
     }
-    EXPECT_EQ(TextOf(rows[0], "Movement"), "€ -4,000,000");
-    EXPECT_EQ(TextOf(rows[19], "Movement"), "€ 51,000,000");
+    EXPECT_EQ(CellText(rows[0], "Movement"), "€ -4,000,000");
+    EXPECT_EQ(CellText(rows[19], "Movement"), "€ 51,000,000");
     ASSERT_TRUE(harness->Press("_Canvas/BankView/BackButton"));
     harness->RunFrames(2);
 
     // 5: the gate incomes, then the about screen.
     controller->ShowTicketsView(club->teamTicketIncomeList);
     harness->RunFrames(ScreenTest::SHOW_FRAMES);
-    const auto gates = Rows("_Canvas/TicketsView/TablePanel/Viewport/Content");
+    const auto gates = ListRowsAt("_Canvas/TicketsView/TablePanel/Viewport/Content");
     ASSERT_EQ(gates.size(), 1u);
-    EXPECT_EQ(TextOf(gates[0], "Opponent/Name"), "Atlético Serrano");
+    EXPECT_EQ(CellText(gates[0], "Opponent/Name"), "Atlético Serrano");
     ASSERT_TRUE(harness->Press("_Canvas/TicketsView/BackButton"));
     harness->RunFrames(2);
 

@@ -44,28 +44,17 @@ protected:
         harness->RunFrames(ScreenTest::SHOW_FRAMES);
         return UiHarness::FindComponent<CupDrawView>(kScreen);
     }
-    static std::vector<platform::GameObject*> Rows() {
-        std::vector<platform::GameObject*> rows;
-        platform::GameObject* content = UiHarness::Find(kList);
-        for (int i = 0; content && i < content->ChildCount(); ++i)
-            if (platform::GameObject* row = content->Child(i); !row->IsDestroyed()) rows.push_back(row);
-        return rows;
-    }
-    static std::string TextAt(platform::GameObject* row, std::string_view path) {
-        const platform::GameObject* o = row->FindPath(path);
-        const auto* text = o ? o->GetComponent<platform::Text>() : nullptr;
-        return text ? text->text : "<none>";
-    }
+    static std::vector<platform::GameObject*> Rows() { return ListRowsAt(kList); }
     // The list as lines: "title:TEXT", "tie:NAME1|NAME2", "club:NAME".
     static std::vector<std::string> Lines() {
         std::vector<std::string> lines;
         for (auto* row : Rows()) {
             if (row->FindPath("Team1Prefab"))
-                lines.push_back("tie:" + TextAt(row, "Team1Prefab/Name") + "|" + TextAt(row, "Team2Prefab/Name"));
+                lines.push_back("tie:" + CellText(row, "Team1Prefab/Name") + "|" + CellText(row, "Team2Prefab/Name"));
             else if (row->FindPath("Name"))
-                lines.push_back("club:" + TextAt(row, "Name"));
+                lines.push_back("club:" + CellText(row, "Name"));
             else
-                lines.push_back("title:" + TextAt(row, "Text"));
+                lines.push_back("title:" + CellText(row, "Text"));
         }
         return lines;
     }

@@ -1,14 +1,17 @@
 // Pictures of the end-of-season screen at a portrait phone's, a landscape phone's and a desktop window's size:
 // a full season (long club names, a present coach among the winners) and one without a third club and without
-// an international cup. Each also checks that nothing lies outside the canvas, that the blocks do not overlap
-// one another or the back button, and that every text is drawn whole at a readable size.
+// an international cup. Each checks the places and blocks the picture shows, that nothing lies outside the
+// canvas, that the blocks do not overlap one another or the back button, and that every text is drawn whole at a
+// readable size.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "screens/matchday/DrawnTexts.h"
 #include "screens/matchday/EndOfSeasonView.h"
 #include "screens/matchday/MatchDayFixture.h"
@@ -30,6 +33,23 @@ protected:
         harness->RunFrames(ScreenTest::SHOW_FRAMES);
         auto* view = UiHarness::FindComponent<EndOfSeasonView>(kScreen);
         ASSERT_TRUE(view);
+        // What the picture shows: the places, the present coach in his colour, the cup blocks only with a winner.
+        EXPECT_EQ(Read("LeaguePanel/First/Team"), teams.Get(0)->Name());
+        EXPECT_EQ(Read("LeaguePanel/First/Coach"), teams.Get(0)->Coach()->Name());
+        EXPECT_EQ(UiHarness::FindComponent<platform::Text>(std::string(kScreen) + "/LeaguePanel/First/Coach")->color,
+                  platform::UiColor(dataManager->COLOR_COACH_HUMAN));
+        EXPECT_EQ(Read("LeaguePanel/Second/Team"), teams.Get(1)->Name());
+        EXPECT_EQ(Shown("LeaguePanel/Third/Team"), third != nullptr);
+        if (third) {
+            EXPECT_EQ(Read("LeaguePanel/Third/Team"), third->Name());
+        }
+        EXPECT_EQ(Read("NationalCupPanel/Team"), teams.Get(3)->Name());
+        EXPECT_EQ(Shown("InternationalCupPanel"), international != nullptr);
+        if (international) {
+            EXPECT_EQ(Read("InternationalCupPanel/Team"), international->Name());
+        }
+        EXPECT_EQ(Read("BestAttackPanel/Team"), teams.Get(5)->Name());
+        EXPECT_EQ(Read("BestAttackPanel/Goals"), std::to_string(teams.Get(5)->teamSeason.goalsFor));
         SaveAtThreeSizes("endofseason-" + name, [&](const std::string& size) {
             EXPECT_EQ(UiHarness::GeometryErrors(view->gameObject()), std::vector<std::string>{}) << size;
             EXPECT_EQ(TextFaults(view->gameObject()), std::vector<std::string>{}) << size;
@@ -37,6 +57,14 @@ protected:
         });
         view->BackButtonPressed();
         harness->RunFrames(2);
+    }
+
+    static std::string Read(std::string_view part) {
+        return UiHarness::ReadText(std::string(kScreen) + "/" + std::string(part));
+    }
+    static bool Shown(std::string_view part) {
+        const platform::GameObject* o = UiHarness::Find(std::string(kScreen) + "/" + std::string(part));
+        return o && o->activeInHierarchy();
     }
 
     // The shown blocks and the back button share no area.

@@ -49,11 +49,7 @@ protected:
         return table;
     }
     static std::vector<platform::GameObject*> Rows(const char* panel) {
-        std::vector<platform::GameObject*> rows;
-        platform::GameObject* content = UiHarness::Find(std::string(kScreen) + "/" + panel + "/Viewport/Content");
-        for (int i = 0; content && i < content->ChildCount(); ++i)
-            if (platform::GameObject* row = content->Child(i); !row->IsDestroyed()) rows.push_back(row);
-        return rows;
+        return ListRowsAt(std::string(kScreen) + "/" + panel + "/Viewport/Content");
     }
     // "Team|HomeAway|GoalsFor|GoalsSeparator|GoalsAgainst" of a row.
     static std::string Line(platform::GameObject* row) {

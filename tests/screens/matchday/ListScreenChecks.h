@@ -26,10 +26,10 @@ inline std::vector<platform::GameObject*> ListRowsAt(const std::string& content)
     return rows;
 }
 
-// The text of a row's child, "<none>" when it has none.
+// The text of a row's child (on the child itself, else the first below it), "<none>" when it has none.
 inline std::string CellText(const platform::GameObject* row, std::string_view child) {
     const platform::GameObject* cell = row->FindPath(child);
-    const auto* text = cell ? cell->GetComponent<platform::Text>() : nullptr;
+    const auto* text = cell ? cell->GetComponentInChildren<platform::Text>(true) : nullptr;
     return text ? text->text : "<none>";
 }
 

@@ -7,7 +7,6 @@
 #include <array>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
@@ -21,8 +20,8 @@
 #include "model/Player.h"
 #include "model/Team.h"
 #include "platform/random/Random.h"
-#include "platform/ui/Text.h"
 #include "screens/RegisterScreens.h"
+#include "screens/matchday/ListScreenChecks.h"
 #include "screens/matchday/MatchesView.h"
 #include "screens/matchday/SubstitutionsView.h"
 #include "ui/ScreenFixture.h"
@@ -138,13 +137,6 @@ protected:
                 club->teamSeason.isInCup[0] = IsInCup::Playing;
             }
         }
-    }
-
-    // The text of the first text at or under the path from root ("<none>" when there is none).
-    static std::string TextOf(platform::GameObject* root, std::string_view path) {
-        platform::GameObject* o = root->FindPath(path);
-        auto* t = o ? o->GetComponentInChildren<platform::Text>(true) : nullptr;
-        return t ? t->text : "<none>";
     }
 
     static void MakePresent(Team& team) { team.SetCoach(std::make_shared<Coach>("Ana", 900, 50, true)); }

@@ -83,9 +83,9 @@ TEST_F(MatchesViewPicturesTest, ACupSecondLegShowsTheFirstLegsGoalsSmallBesideTh
     platform::GameObject* row = view->matchObjList.at(played[0].get()).Get();
     ASSERT_NE(row, nullptr);
     // The first leg's goals are a sized, coloured run of the score text, never its tags.
-    EXPECT_EQ(platform::TextLayout::PlainText(TextOf(row, "HomeTeam/Goals"), true), "2  0");
-    EXPECT_EQ(platform::TextLayout::PlainText(TextOf(row, "AwayTeam/Goals"), true), "0  1");
-    const auto runs = platform::TextLayout::Parse(TextOf(row, "HomeTeam/Goals"), true);
+    EXPECT_EQ(platform::TextLayout::PlainText(CellText(row, "HomeTeam/Goals"), true), "2  0");
+    EXPECT_EQ(platform::TextLayout::PlainText(CellText(row, "AwayTeam/Goals"), true), "0  1");
+    const auto runs = platform::TextLayout::Parse(CellText(row, "HomeTeam/Goals"), true);
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_GT(runs[0].size, 0);
     EXPECT_TRUE(runs[0].colored);

@@ -65,10 +65,10 @@ TEST_F(MatchesViewTest, TheRowsShowTheScoresAndTheNewestPrintableEvent) {
     for (const auto& m : played) {
         platform::GameObject* row = view->matchObjList.at(m.get()).Get();
         ASSERT_NE(row, nullptr);
-        EXPECT_EQ(TextOf(row, "HomeTeam/Goals"), m->homeTeam->GetGoalsString(*m, true, 15));
-        EXPECT_EQ(TextOf(row, "AwayTeam/Goals"), m->awayTeam->GetGoalsString(*m, false, 15));
+        EXPECT_EQ(CellText(row, "HomeTeam/Goals"), m->homeTeam->GetGoalsString(*m, true, 15));
+        EXPECT_EQ(CellText(row, "AwayTeam/Goals"), m->awayTeam->GetGoalsString(*m, false, 15));
         const Match::MatchEvent* last = m->GetLastPrintableEvent();
-        EXPECT_EQ(TextOf(row, "Event/Description"), last ? last->GetTextDescription(true, true) : "");
+        EXPECT_EQ(CellText(row, "Event/Description"), last ? last->GetTextDescription(true, true) : "");
         if (last) {
             ++withEvents;
             EXPECT_TRUE(row->FindPath("Event/Image")->GetComponent<platform::Image>()->enabled);
@@ -89,14 +89,14 @@ TEST_F(MatchesViewTest, ALeagueDayHasAGroupPerDivisionWithItsRows) {
     int row = 0;
     for (int g = 0; g < 3; ++g) {
         platform::GameObject* group = content->Child(g);
-        EXPECT_EQ(TextOf(group, "Title"), divisions[static_cast<size_t>(g)]->GetName());
+        EXPECT_EQ(CellText(group, "Title"), divisions[static_cast<size_t>(g)]->GetName());
         ASSERT_EQ(group->ChildCount(), 3) << "the title and the division's two matches";
         for (int r = 1; r < 3; ++r, ++row) {
             platform::GameObject* matchRow = group->Child(r);
             const auto& m = played[static_cast<size_t>(row)];
             EXPECT_EQ(m->homeTeam->division, divisions[static_cast<size_t>(g)].get());
-            EXPECT_EQ(TextOf(matchRow, "HomeTeam/Name"), m->homeTeam->ScreenName());
-            EXPECT_EQ(TextOf(matchRow, "AwayTeam/Name"), m->awayTeam->ScreenName());
+            EXPECT_EQ(CellText(matchRow, "HomeTeam/Name"), m->homeTeam->ScreenName());
+            EXPECT_EQ(CellText(matchRow, "AwayTeam/Name"), m->awayTeam->ScreenName());
             auto* shade = matchRow->FindPath("DisplayBackground")->GetComponent<platform::Image>();
             EXPECT_EQ(shade->color, platform::UiColor(row % 2 ? dataManager->COLOR_OBSCURE_LIST_DARK
                                                               : dataManager->COLOR_OBSCURE_LIST_LIGHT))
@@ -113,7 +113,7 @@ TEST_F(MatchesViewTest, ACupDayHasOneUntitledGroupOfEveryMatch) {
     StartDay();
     ASSERT_EQ(view->divisionGroupList.size(), 1u);
     platform::GameObject* group = Content()->Child(0);
-    EXPECT_EQ(TextOf(group, "Title"), " ");
+    EXPECT_EQ(CellText(group, "Title"), " ");
     EXPECT_EQ(group->ChildCount(), 4);
     auto* grid = Content()->GetComponent<platform::GridLayoutGroup>();
     EXPECT_FLOAT_EQ(grid->cellSize.y, group->GetComponent<platform::GridLayoutGroup>()->cellSize.y * 4);
@@ -137,7 +137,7 @@ TEST_F(MatchesViewTest, TheAttendanceShowsInThousandsAndSoldOutInItsColour) {
     platform::GameObject* group = Content()->Child(0);
     for (size_t i = 0; i < 3; ++i) {
         platform::GameObject* row = group->Child(static_cast<int>(i) + 1);
-        EXPECT_EQ(TextOf(row, "Spectators"), cases[i].shown);
+        EXPECT_EQ(CellText(row, "Spectators"), cases[i].shown);
         EXPECT_EQ(row->FindPath("Spectators")->GetComponent<platform::Image>()->color,
                   platform::UiColor(cases[i].full ? dataManager->COLOR_STADIUM_FULL
                                                   : dataManager->COLOR_STADIUM_EMPTY));

@@ -1,7 +1,8 @@
 // Pictures of the standings as a coach sees them after a league day, at a portrait phone's, a landscape
 // phone's and a desktop window's size: a full division of 20 clubs with a present coach's club, and a short
-// second division with a club not placed yet. Each also checks that nothing of the screen lies outside its
-// canvas, and that every club's row is in view, whole, at one height.
+// second division with a club not placed yet. Each checks the clubs in table order with their positions and the
+// present coach's colour, that nothing of the screen lies outside its canvas, and that every club's row is in
+// view, whole, at one height.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,7 +10,9 @@
 #include <vector>
 
 #include "screens/matchday/MatchDayFixture.h"
+#include "model/Coach.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "screens/matchday/StandingsView.h"
 
 namespace zorbalo::testing {
@@ -28,19 +31,35 @@ protected:
         ASSERT_TRUE(view);
         EXPECT_EQ(UiHarness::GeometryErrors(view->gameObject()), std::vector<std::string>{});
         const int clubs = shown->teams.Count();
+        // What the picture shows: the clubs in table order, an empty position for a club not placed yet, and the
+        // present coach's club in his colour.
+        const std::vector<platform::GameObject*> rows = Rows();
+        ASSERT_EQ(static_cast<int>(rows.size()), clubs);
+        for (int i = 0; i < clubs; ++i) {
+            SCOPED_TRACE(i);
+            const Team& club = *shown->teams.Get(i);
+            EXPECT_EQ(CellText(rows[static_cast<size_t>(i)], "Team/Name"), club.Name());
+            const int position = club.teamSeason.leaguePosition;
+            EXPECT_EQ(CellText(rows[static_cast<size_t>(i)], "LeaguePosition"),
+                      position > 0 ? std::to_string(position) : std::string());
+            const bool human = club.Coach() && club.Coach()->human;
+            EXPECT_EQ(rows[static_cast<size_t>(i)]->FindPath("Team/Name")->GetComponent<platform::Text>()->color,
+                      platform::UiColor(human ? dataManager->COLOR_COACH_HUMAN : dataManager->COLOR_COACH_STANDARD));
+        }
         SaveAtThreeSizes("standings-" + name, [&](const std::string& size) { EveryRowInView(clubs, size); });
+    }
+
+    static std::vector<platform::GameObject*> Rows() {
+        return ListRowsAt("_Canvas/StandingsView/TablePanel/Viewport/Content");
     }
 
     // The table shows all its clubs at once: each row lies inside the viewport, and all rows share one height.
     static void EveryRowInView(int clubs, const std::string& size) {
         const std::string viewport = "_Canvas/StandingsView/TablePanel/Viewport";
-        platform::GameObject* content = UiHarness::Find(viewport + "/Content");
-        ASSERT_TRUE(content) << size;
         const platform::UiRect view = platform::RectTransform::RectOf(UiHarness::Find(viewport));
         std::vector<platform::UiRect> rows;
-        for (int i = 0; i < content->ChildCount(); ++i)
-            if (platform::GameObject* row = content->Child(i); !row->IsDestroyed() && row->activeSelf())
-                rows.push_back(platform::RectTransform::RectOf(row));
+        for (platform::GameObject* row : Rows())
+            rows.push_back(platform::RectTransform::RectOf(row));
         ASSERT_EQ(static_cast<int>(rows.size()), clubs) << size;
         for (size_t i = 0; i < rows.size(); ++i) {
             const platform::UiRect& r = rows[i];

@@ -61,18 +61,7 @@ protected:
         }
     }
 
-    static std::vector<platform::GameObject*> Rows() {
-        std::vector<platform::GameObject*> rows;
-        platform::GameObject* content = UiHarness::Find(kRows);
-        for (int i = 0; content && i < content->ChildCount(); ++i)
-            if (platform::GameObject* row = content->Child(i); !row->IsDestroyed()) rows.push_back(row);
-        return rows;
-    }
-    static std::string Cell(platform::GameObject* row, std::string_view child) {
-        const platform::GameObject* cell = row->FindPath(child);
-        const auto* text = cell ? cell->GetComponent<platform::Text>() : nullptr;
-        return text ? text->text : "<none>";
-    }
+    static std::vector<platform::GameObject*> Rows() { return ListRowsAt(kRows); }
     static bool Interactable(std::string_view button) {
         const auto* b = UiHarness::FindComponent<platform::Button>(std::string(kScreen) + "/" + std::string(button));
         return b && b->interactable;
@@ -125,18 +114,18 @@ TEST_F(StandingsViewTest, TheTableListsTheClubsByPositionAndEveryListedDivisionI
 
     const auto rows = Rows();
     ASSERT_EQ(rows.size(), 4u);
-    EXPECT_EQ(Cell(rows[0], "Team/Name"), notPlaced->Name());
-    EXPECT_EQ(Cell(rows[0], "LeaguePosition"), "");
-    EXPECT_EQ(Cell(rows[1], "Team/Name"), placedFirst->Name());
-    EXPECT_EQ(Cell(rows[1], "LeaguePosition"), "1");
+    EXPECT_EQ(CellText(rows[0], "Team/Name"), notPlaced->Name());
+    EXPECT_EQ(CellText(rows[0], "LeaguePosition"), "");
+    EXPECT_EQ(CellText(rows[1], "Team/Name"), placedFirst->Name());
+    EXPECT_EQ(CellText(rows[1], "LeaguePosition"), "1");
     // The club in table row 2 was club 3 of the list: its record shows in the row.
-    EXPECT_EQ(Cell(rows[2], "LeaguePosition"), "2");
-    EXPECT_EQ(Cell(rows[2], "Points"), "13");
-    EXPECT_EQ(Cell(rows[2], "Goals/GoalsFor"), "23");
-    EXPECT_EQ(Cell(rows[2], "Goals/GoalsAgainst"), "8");
-    EXPECT_EQ(Cell(rows[2], "MatchesWon"), "3");
-    EXPECT_EQ(Cell(rows[2], "MatchesDrawn"), "6");
-    EXPECT_EQ(Cell(rows[2], "MatchesLost"), "4");
+    EXPECT_EQ(CellText(rows[2], "LeaguePosition"), "2");
+    EXPECT_EQ(CellText(rows[2], "Points"), "13");
+    EXPECT_EQ(CellText(rows[2], "Goals/GoalsFor"), "23");
+    EXPECT_EQ(CellText(rows[2], "Goals/GoalsAgainst"), "8");
+    EXPECT_EQ(CellText(rows[2], "MatchesWon"), "3");
+    EXPECT_EQ(CellText(rows[2], "MatchesDrawn"), "6");
+    EXPECT_EQ(CellText(rows[2], "MatchesLost"), "4");
     // Name colours: the present coach's, and for the club without a coach the standard coach colour.
     ASSERT_NE(dataManager->COLOR_COACH_HUMAN, dataManager->COLOR_COACH_STANDARD);
     const auto colourOf = [](platform::GameObject* row) {
@@ -195,7 +184,7 @@ TEST_F(StandingsViewTest, PagingMovesThroughTheListAndTheButtonsFollowThePositio
     Step(2);
     EXPECT_EQ(UiHarness::ReadText(std::string(kScreen) + "/Subtitle"), divisions[1]->GetName());
     ASSERT_EQ(Rows().size(), 4u);
-    EXPECT_EQ(Cell(Rows()[0], "Team/Name"), "Segunda Primeiro");
+    EXPECT_EQ(CellText(Rows()[0], "Team/Name"), "Segunda Primeiro");
     EXPECT_TRUE(Interactable("PreviousButton"));
     EXPECT_FALSE(Interactable("NextButton"));
     ASSERT_TRUE(harness->Press(std::string(kScreen) + "/PreviousButton"));

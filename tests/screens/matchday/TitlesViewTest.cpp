@@ -45,18 +45,7 @@ protected:
         set(CompetitionType::InternationalCup, international);
         dataManager->properties.lastWinners.Add(record);
     }
-    static std::vector<platform::GameObject*> Rows(const char* list) {
-        std::vector<platform::GameObject*> rows;
-        platform::GameObject* content = UiHarness::Find(list);
-        for (int i = 0; content && i < content->ChildCount(); ++i)
-            if (platform::GameObject* row = content->Child(i); !row->IsDestroyed()) rows.push_back(row);
-        return rows;
-    }
-    static std::string TextAt(const platform::GameObject* row, std::string_view path) {
-        const platform::GameObject* o = row->FindPath(path);
-        const auto* text = o ? o->GetComponent<platform::Text>() : nullptr;
-        return text ? text->text : "<none>";
-    }
+    static std::vector<platform::GameObject*> Rows(const char* list) { return ListRowsAt(list); }
     static platform::UiColor ColourAt(const platform::GameObject* row, std::string_view path) {
         return row->FindPath(path)->GetComponent<platform::Text>()->color;
     }
@@ -136,29 +125,29 @@ TEST_F(TitlesViewTest, TheWinnersAreListedNewestFirstOnLightAndDarkRows) {
 
     // The newest season's row is shown, every block as the row template has it.
     for (const char* block : {"LeagueWinner", "NationalWinner", "InternationalWinner"}) {
-        EXPECT_EQ(TextAt(rows[0], std::string(block) + "/TeamName"), "") << block;
-        EXPECT_EQ(TextAt(rows[0], std::string(block) + "/CoachName"), "") << block;
+        EXPECT_EQ(CellText(rows[0], std::string(block) + "/TeamName"), "") << block;
+        EXPECT_EQ(CellText(rows[0], std::string(block) + "/CoachName"), "") << block;
         EXPECT_EQ(rows[0]->FindPath(std::string(block) + "/Shirt")->GetComponent<platform::Image>()->sprite,
                   nullptr)
             << block;
     }
     // The season before: the present coach in his colour, the club without a coach with an empty name in the
     // standard colour.
-    EXPECT_EQ(TextAt(rows[1], "LeagueWinner/TeamName"), club[3]->Name());
-    EXPECT_EQ(TextAt(rows[1], "LeagueWinner/CoachName"), "Ana");
+    EXPECT_EQ(CellText(rows[1], "LeagueWinner/TeamName"), club[3]->Name());
+    EXPECT_EQ(CellText(rows[1], "LeagueWinner/CoachName"), "Ana");
     EXPECT_EQ(ColourAt(rows[1], "LeagueWinner/CoachName"), dataManager->COLOR_COACH_HUMAN);
-    EXPECT_EQ(TextAt(rows[1], "NationalWinner/TeamName"), "");
-    EXPECT_EQ(TextAt(rows[1], "InternationalWinner/TeamName"), club[4]->Name());
-    EXPECT_EQ(TextAt(rows[1], "InternationalWinner/CoachName"), "");
+    EXPECT_EQ(CellText(rows[1], "NationalWinner/TeamName"), "");
+    EXPECT_EQ(CellText(rows[1], "InternationalWinner/TeamName"), club[4]->Name());
+    EXPECT_EQ(CellText(rows[1], "InternationalWinner/CoachName"), "");
     EXPECT_EQ(ColourAt(rows[1], "InternationalWinner/CoachName"), dataManager->COLOR_COACH_STANDARD);
     // The oldest season at the bottom, complete.
-    EXPECT_EQ(TextAt(rows[2], "LeagueWinner/TeamName"), club[0]->Name());
-    EXPECT_EQ(TextAt(rows[2], "LeagueWinner/CoachName"), club[0]->Coach()->Name());
+    EXPECT_EQ(CellText(rows[2], "LeagueWinner/TeamName"), club[0]->Name());
+    EXPECT_EQ(CellText(rows[2], "LeagueWinner/CoachName"), club[0]->Coach()->Name());
     EXPECT_EQ(ColourAt(rows[2], "LeagueWinner/CoachName"), dataManager->COLOR_COACH_STANDARD);
-    EXPECT_EQ(TextAt(rows[2], "NationalWinner/TeamName"), club[1]->Name());
-    EXPECT_EQ(TextAt(rows[2], "NationalWinner/CoachName"), club[1]->Coach()->Name());
-    EXPECT_EQ(TextAt(rows[2], "InternationalWinner/TeamName"), club[2]->Name());
-    EXPECT_EQ(TextAt(rows[2], "InternationalWinner/CoachName"), club[2]->Coach()->Name());
+    EXPECT_EQ(CellText(rows[2], "NationalWinner/TeamName"), club[1]->Name());
+    EXPECT_EQ(CellText(rows[2], "NationalWinner/CoachName"), club[1]->Coach()->Name());
+    EXPECT_EQ(CellText(rows[2], "InternationalWinner/TeamName"), club[2]->Name());
+    EXPECT_EQ(CellText(rows[2], "InternationalWinner/CoachName"), club[2]->Coach()->Name());
 }
 
 TEST_F(TitlesViewTest, TheCoachesAreInTitleOrderWithTheCupOnlyOnesAfterTheLeagueWinners) {
@@ -194,11 +183,11 @@ TEST_F(TitlesViewTest, TheCoachesAreInTitleOrderWithTheCupOnlyOnesAfterTheLeague
     ASSERT_EQ(rows.size(), expected.size());
     for (size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(::testing::Message() << "row " << i);
-        EXPECT_EQ(TextAt(rows[i], "Name"), expected[i].coach->Name());
+        EXPECT_EQ(CellText(rows[i], "Name"), expected[i].coach->Name());
         EXPECT_EQ(ColourAt(rows[i], "Name"), expected[i].coach->GetCoachTextColor());
-        EXPECT_EQ(TextAt(rows[i], "LeagueTitles"), expected[i].league);
-        EXPECT_EQ(TextAt(rows[i], "NationalTitles"), expected[i].national);
-        EXPECT_EQ(TextAt(rows[i], "InternationalTitles"), expected[i].international);
+        EXPECT_EQ(CellText(rows[i], "LeagueTitles"), expected[i].league);
+        EXPECT_EQ(CellText(rows[i], "NationalTitles"), expected[i].national);
+        EXPECT_EQ(CellText(rows[i], "InternationalTitles"), expected[i].international);
         EXPECT_EQ(Background(rows[i]),
                   i % 2 == 0 ? dataManager->COLOR_OBSCURE_LIST_LIGHT : dataManager->COLOR_OBSCURE_LIST_DARK);
     }
