@@ -73,6 +73,13 @@ struct MenuWorld {
         }
         return menu;
     }
+    // The menu opened for a benchmark that only works on it, or none with the run marked as failed.
+    MenuManager* OpenMenuFor(benchmark::State& state) {
+        int frames = 0;
+        MenuManager* menu = OpenMenu(frames);
+        if (!menu) state.SkipWithError("the menu never opened");
+        return menu;
+    }
     template <class F> static bool RunUntil(F&& done, int& frames, int limit = 2000) {
         for (int i = 0; i < limit && !done(); ++i, ++frames) Engine::RunFrame();
         return done();
@@ -169,12 +176,8 @@ BENCHMARK(BM_StartMenuStartToItsFirstDrawnFrame)->Unit(benchmark::kMillisecond)-
 // The league picker's opening: the nations counted from the club files, their twelve entries and the sliders.
 static void BM_OpenTheLeaguePicker(benchmark::State& state) {
     MenuWorld world;
-    int frames = 0;
-    MenuManager* menu = world.OpenMenu(frames);
-    if (!menu) {
-        state.SkipWithError("the menu never opened");
-        return;
-    }
+    MenuManager* menu = world.OpenMenuFor(state);
+    if (!menu) return;
     for (auto _ : state) {
         menu->ShowLeaguePopUp();
         state.PauseTiming();
@@ -188,12 +191,8 @@ BENCHMARK(BM_OpenTheLeaguePicker)->Unit(benchmark::kMillisecond);
 // The club panel filled with every main and regional club of the largest nation, without text rasterisation.
 static void BM_FillTheClubPanelOfTheLargestNation(benchmark::State& state) {
     MenuWorld world;
-    int frames = 0;
-    MenuManager* menu = world.OpenMenu(frames);
-    if (!menu) {
-        state.SkipWithError("the menu never opened");
-        return;
-    }
+    MenuManager* menu = world.OpenMenuFor(state);
+    if (!menu) return;
     menu->ShowLeaguePopUp();
     const std::string nation = MenuWorld::LargestNation(*menu);
     world.dm->properties.divisionConfigurationIndex = 3;
