@@ -4,6 +4,7 @@
 #include "foundation/LanguageController.h"
 #include "foundation/SoundManager.h"
 #include "model/season/GameManager.h"
+#include "online/VideoAds.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/log/Log.h"
@@ -34,6 +35,8 @@ void StartUpScenes::BuildFirstScene() {
         // The catalogue of club logos and shirts lives beside the data manager, so it too outlasts every scene.
         data->gameObject()->AddComponent<LoadLogosAndShirts>();
     }
+    // The rewarded videos, kept across scene loads by the component itself.
+    GameObject::Create("VideoAds")->AddComponent<VideoAds>();
     if (!platform::Template::Instantiate("ScreenController", nullptr))
         platform::Log::Error("The first scene has no screen controller: no screen can open");
     if (!platform::Template::Instantiate("Splash", nullptr))

@@ -266,6 +266,10 @@ public:
     void UpdateCoachPointsInServer(bool newSeason, bool showInfoAndWarnings, bool forceSend);
     // Opens the server's application page of the link key in the browser, after the online check.
     platform::Task OpenPageAppl(std::string linkKey);
+    // Asks for the world-ranking consent unless it is already given.
+    void CheckRankingPermission();
+    // Sends an error report to the command server, as a task on the caller's object.
+    platform::Task SendError(int32_t errorCode, std::string errorTitle, std::string errorMessage);
 
     // ---- Fields -----------------------------------------------------------------------------
     GameProperties properties;

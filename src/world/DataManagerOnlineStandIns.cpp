@@ -16,4 +16,14 @@ platform::Task DataManager::OpenPageAppl(std::string linkKey) {
     co_return;
 }
 
+void DataManager::CheckRankingPermission() {
+    platform::Log::Info("DataManager.CheckRankingPermission: stand-in, no consent asked");
+}
+
+platform::Task DataManager::SendError(int32_t errorCode, std::string errorTitle, std::string errorMessage) {
+    platform::Log::Infof("DataManager.SendError: stand-in, nothing sent (code {}, \"{}\": \"{}\")", errorCode,
+                         errorTitle, errorMessage);
+    co_return;
+}
+
 } // namespace zorbalo
