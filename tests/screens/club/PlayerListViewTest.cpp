@@ -109,6 +109,8 @@ TEST_F(PlayerListViewTest, ABoughtPlayerKeepsHisRowMarkedSoldStartsNoSecondPurch
 
     EXPECT_EQ(CellText(Row(*bought), "Value"), Util::MoneyString(price));
     EXPECT_EQ(CellText(Row(*locked), "Value"), "Not for sale");
+    // A row not on sale is bound to nothing: no purchase is even tried (a refused try would log).
+    EXPECT_FALSE(Row(*locked)->GetComponent<platform::Button>()->onClick);
     TapRow(Row(*locked));
     harness->RunFrames(1);
     EXPECT_EQ(OpenPopUps(), 0) << "a player not on sale starts no purchase";
@@ -136,9 +138,12 @@ TEST_F(PlayerListViewTest, ABoughtPlayerKeepsHisRowMarkedSoldStartsNoSecondPurch
     EXPECT_TRUE(changed);
     EXPECT_EQ(CellText(Row(*bought), "Value"), "Sold");
 
+    EXPECT_FALSE(Row(*bought)->GetComponent<platform::Button>()->onClick) << "the refreshed row is unbound";
     TapRow(Row(*bought));
     harness->RunFrames(1);
     EXPECT_EQ(OpenPopUps(), 0) << "no second purchase of the same player";
+    EXPECT_EQ(CountLogged(platform::LogLevel::Warning, "TryBuyPlayerHuman"), 0);
+    EXPECT_EQ(CountLogged(platform::LogLevel::Info, "Player buy cancelled"), 0);
     const int64_t money = club->Money();
     EXPECT_EQ(money, 90000000 - price);
 }
