@@ -38,9 +38,16 @@ TEST_F(PlayerMarketViewTest, ANewGameShowsAnEmptyLogAndBackClosesIt) {
     EXPECT_TRUE(view->listFilled);
     EXPECT_TRUE(ListRowsAt(kRows).empty());
     EXPECT_FLOAT_EQ(Opacity(kScreen), 1.0f);
-    ASSERT_TRUE(harness->Press(std::string(kScreen) + "/BackButton"));
+    // The back button sets the flag and closes the screen (freed at the end of the frame).
+    EXPECT_FALSE(view->backPressed);
+    view->BackButtonPressed();
     EXPECT_TRUE(view->backPressed);
+    EXPECT_TRUE(view->IsClosed());
     harness->RunFrames(1);
+    EXPECT_FALSE(UiHarness::Find(kScreen));
+    // Pressed where it shows, it is bound.
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(harness->Press(std::string(kScreen) + "/BackButton"));
     EXPECT_FALSE(UiHarness::Find(kScreen));
 }
 
