@@ -249,6 +249,9 @@ public:
     int64_t PickedSalary() const;
     // Shows the salary in the picker, kept within MIN_SALARY..MAX_SALARY.
     void ShowSalaryInPicker(int64_t salary);
+    // Whether money, in single precision, is at least six times the salaries; a quotient that is not a number
+    // is not.
+    static bool MoneyCoversSalaries(float money, float salaries);
     // The raise demanded by a player whose fair salary is `fairSalary` (within MIN_SALARY..MAX_SALARY).
     static int64_t SalaryDemandFor(int64_t fairSalary);
     // The row of the auto-scroll: the squad list's new position (1 at the top, 0 at the bottom) for a row of

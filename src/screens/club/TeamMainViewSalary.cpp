@@ -106,12 +106,16 @@ int64_t TeamMainView::SalaryDemandFor(int64_t fairSalary) {
     return std::min(std::max(demand, MIN_SALARY), MAX_SALARY);
 }
 
+bool TeamMainView::MoneyCoversSalaries(float money, float salaries) {
+    // Written so that a quotient that is not a number counts as below the gate.
+    return money / salaries >= 6.0f;
+}
+
 void TeamMainView::CheckPlayerSalaries() {
     if (!myTeam || !myTeam->Players()) return;
     const float money = static_cast<float>(myTeam->Money());
     const float salaries = static_cast<float>(myTeam->GetTotalSalaries());
-    // Written so that a quotient that is not a number counts as below the gate.
-    if (!(money / salaries >= 6.0f)) return;
+    if (!MoneyCoversSalaries(money, salaries)) return;
 
     std::shared_ptr<Player> player;
     int64_t fair = 0;
@@ -121,7 +125,7 @@ void TeamMainView::CheckPlayerSalaries() {
         const int64_t salary = candidate->Salary();
         const int64_t candidateFair = Player::GetFairSalary(candidate->skill, candidate->MaxSalaryIncrease());
         const float after = salaries - static_cast<float>(salary) + static_cast<float>(candidateFair);
-        if (!(money / after >= 6.0f)) continue;
+        if (!MoneyCoversSalaries(money, after)) continue;
         if (salary <= 0 || static_cast<int64_t>(static_cast<double>(salary) * 1.2) < candidateFair) {
             player = std::move(candidate);
             fair = candidateFair;
