@@ -351,7 +351,7 @@ void TeamMainView::FillSalaryPicker() {
             if (!item) return;
             item->name = textOf(i);
             item->SetActive(true);
-            if (auto* text = item->GetComponentInChildren<platform::Text>()) text->text = item->name;
+            if (auto* text = item->GetComponentInChildren<platform::Text>(true)) text->text = item->name;
             if (auto* rect = item->GetComponent<platform::RectTransform>()) rect->sizeDelta.x = width;
         }
     };
