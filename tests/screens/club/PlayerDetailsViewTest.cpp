@@ -360,6 +360,10 @@ TEST_F(PlayerDetailsViewTest, EachPressOfPreviousNextAndBackReportsOnce) {
 }
 
 TEST_F(PlayerDetailsViewTest, WithoutACallbackThePressesReportNothingAndBackStillCloses) {
+    controller->ShowPlayerDetailsView(nullptr, {});
+    harness->RunFrames(1);
+    EXPECT_EQ(LiveScreens(), 0) << "no player, no card";
+
     Bid(90000);
     ASSERT_NE(Open(false), nullptr);
     ASSERT_TRUE(harness->Press(CardPath("NextButton")));
