@@ -529,6 +529,36 @@ TEST_F(SalaryTest, PreviousAndNextGoRoundTheSquadAndScrollTheRowIntoView) {
     EXPECT_EQ(card->myPlayer, last);
 }
 
+TEST_F(SalaryTest, ATappedRowOpensThePlayersCardWhoseButtonsTheScreenCarriesOut) {
+    const auto player = PlayerAt(3);
+    harness->TapAt(UiHarness::CenterOf(view->playerObjList.at(player).Get()));
+    harness->RunFrames(ClubTurn::kShowFrames);
+    const auto cards = ClubTurn::OnCanvas<PlayerDetailsView>();
+    ASSERT_EQ(cards.size(), 1u);
+    PlayerDetailsView* card = cards.back();
+    EXPECT_EQ(card->myPlayer, player);
+    EXPECT_EQ(view->selectedPlayer, player);
+    EXPECT_TRUE(view->playerObjList.at(player)->Find("Frame")->activeSelf());
+
+    card->OnNextPressed();
+    EXPECT_EQ(view->selectedPlayer, PlayerAt(4));
+    EXPECT_EQ(card->myPlayer, PlayerAt(4));
+    EXPECT_FALSE(view->playerObjList.at(player)->Find("Frame")->activeSelf());
+
+    // The salary change hides the card behind the dialog; going back shows it again.
+    card->OnChangeSalaryPressed();
+    harness->RunFrames(2);
+    EXPECT_TRUE(SalaryPanel()->activeSelf());
+    auto* group = card->gameObject()->GetComponent<platform::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->alpha, 0.0f);
+    ASSERT_TRUE(harness->Press("_Canvas/" + view->gameObject()->name + "/ChangeSalaryPanel/Content/CancelButton"));
+    harness->RunFrames(ClubTurn::kShowFrames);
+    EXPECT_FALSE(SalaryPanel()->activeSelf());
+    EXPECT_EQ(group->alpha, 1.0f);
+    EXPECT_EQ(card->myPlayer, PlayerAt(4));
+}
+
 TEST_F(SalaryTest, TheCardHealsLiftsSuspensionsAndIgnoresBuying) {
     const auto player = PlayerAt(9);
     player->SetInjured(3);
