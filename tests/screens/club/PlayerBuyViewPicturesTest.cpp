@@ -61,6 +61,27 @@ TEST_F(PlayerBuyViewPicturesTest, TheCriteriaAndEachPicker) {
     PickerPictures("PlayersFoundPanel/SortOrderButton", "playerbuy-picker-sortorder", "Ascending");
 }
 
+// The longest texts of the four languages: Spanish.
+TEST_F(PlayerBuyViewPicturesTest, TheCriteriaAndAResultInSpanish) {
+    UseLanguage("ES");
+    ASSERT_TRUE(Open());
+    std::vector<std::string> texts = {std::string(kScreen) + "/TitleBar/Title", std::string(kScreen) + "/MoneyBar/MoneyTotal",
+                                      std::string(kScreen) + "/MoneyBar/SearchLimit",
+                                      std::string(kScreen) + "/SearchPanel/SearchButton/Text"};
+    for (const char* row : {"NameRow", "PositionRow", "BehaviourRow", "MinSkillRow", "MaxSkillRow", "MinAgeRow",
+                            "MaxAgeRow", "StarRow", "NationalityRow"})
+        texts.push_back(std::string(kOptions) + row + "/Label");
+    Pictures(kScreen, "playerbuy-search-es", texts);
+    EXPECT_EQ(Option("NationalityRow/Label"), "Solo de nuestra nacionalidad");
+    Search();
+    Pictures(kScreen, "playerbuy-result-es",
+             {std::string(kScreen) + "/PlayersFoundPanel/SortFieldButton/Text",
+              std::string(kScreen) + "/PlayersFoundPanel/SortOrderButton/Text",
+              std::string(kScreen) + "/PlayersFoundPanel/NewSearchButton/Text"},
+             kRows, {"Position", "Behaviour", "Value"});
+    EXPECT_EQ(UiHarness::ReadText(std::string(kScreen) + "/PlayersFoundPanel/SortOrderButton/Text"), "Ascendente");
+}
+
 TEST_F(PlayerBuyViewPicturesTest, AResultOfFiftyRows) {
     PlayerBuyView* view = Open();
     ASSERT_TRUE(view);
