@@ -102,7 +102,7 @@ public:
     std::string matchesViewPrefab19 = "MatchesView";
     std::string parametersViewPrefab19 = "ParametersView";
     std::string playerBuyViewPrefab19 = "PlayerBuyView";
-    std::string playerDetailsViewPrefab19 = "PlayerDetailsView";
+    std::string playerDetailsViewPrefab19 = "ParametersView";
     std::string playerListViewPrefab19 = "PlayerListView";
     std::string playerMarketViewPrefab19 = "PlayerMarketView";
     std::string playerSellViewPrefab19 = "PlayerSellView";
@@ -205,6 +205,11 @@ public:
     platform::Task ShowSubstitutionView(std::shared_ptr<Match> match, std::shared_ptr<Team> team,
                                         SubstitutionsViewRunMode runMode, Action onPlayPressed, bool waitForInput,
                                         int gameMinute);
+
+    // ---- The club screen (screens/club/ScreenControllerTeamMain.cpp) ----------------------------------------
+    // A present coach's turn: the club screen for the club and its coming match; the screen sets the club's
+    // prepared flag when the turn ends.
+    void ShowTeamView(std::shared_ptr<Team> team, std::shared_ptr<Match> currentMatch) override;
 
     // ---- Competition screens (screens/matchday/ScreenController{Standings,LeagueCalendar,CupDraw,EndSeason,
     // Titles,CoachNews,CoachHistory}.cpp) -------------------------------------------------------------------
@@ -316,16 +321,16 @@ public:
     // announcement; every event passed loses its flag, shown or not.
     platform::Task AnnounceCoachEvents() override;
 
+    // The player card: a copy of the parameter grid's template (playerDetailsViewPrefab19) with a PlayerDetailsView
+    // added, filled with the player (screens/club/ScreenControllerPlayerDetails.cpp).
+    void ShowPlayerDetailsView(std::shared_ptr<Player> player, PlayerDetailsCallback onReturnAction) override;
+
     // ---- Stand-ins for screens built by later work -------------------------------------------------------
     // Show operations: each logs that its screen is not built yet and returns (the names editor after hiding
     // the loading overlay and running its action, as the editor does when it closes).
-    // The club screen's stand-in plays a present coach's turn as its automatic line-up and Play would
-    // (ui/ScreenControllerTeamTurnStandIn.cpp).
-    void ShowTeamView(std::shared_ptr<Team> team, std::shared_ptr<Match> currentMatch) override;
     void ShowRankingView(bool showLoadingView, bool showWarningMessages, std::function<bool()> checkBeforeShowing);
     void ShowSaveLoadView(bool saveMode, Action onSave, Action onBack);
     void ShowEditTeamsView(bool clearOnExit, Action onTeamsEdited);
-    void ShowPlayerDetailsView(std::shared_ptr<Player> player, PlayerDetailsCallback onReturnAction) override;
     // Waiting routines: each logs that its screen is not built yet and ends at once.
     platform::Task ShowMatchesView() override;
 

@@ -31,10 +31,5 @@ void ScreenController::ShowEditTeamsView(bool, Action onTeamsEdited) {
     HideLoadingView();
     if (onTeamsEdited) onTeamsEdited();
 }
-void ScreenController::ShowPlayerDetailsView(
-    std::shared_ptr<Player>,
-    std::function<void(platform::GameObject*, std::shared_ptr<Player>, PlayerDetailsReturnAction)>) {
-    StandIn("ShowPlayerDetailsView");
-}
 
 } // namespace zorbalo

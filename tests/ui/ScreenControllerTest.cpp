@@ -215,9 +215,12 @@ TEST_F(ScreenControllerTest, TheCoverDrawsAboveTheOtherScenesAndBelowTheScreens)
 }
 
 TEST_F(ScreenControllerTest, TheStandInsOfLaterScreensLogAndEndAtOnce) {
-    controller->ShowTeamView(nullptr, nullptr);
-    controller->ShowPlayerDetailsView(nullptr, {});
-    for (const char* name : {"ShowTeamView", "ShowPlayerDetailsView"})
+    controller->ShowRankingView(false, false, {});
+    // The names editor's stand-in runs the action given for its closing before it ends.
+    int edited = 0;
+    controller->ShowEditTeamsView(false, [&edited] { ++edited; });
+    EXPECT_EQ(edited, 1);
+    for (const char* name : {"ShowRankingView", "ShowEditTeamsView"})
         EXPECT_EQ(CountLogged(platform::LogLevel::Warning, std::string(name) + ": stand-in"), 1) << name;
     EXPECT_EQ(LiveScreens(), 0);
 }

@@ -124,11 +124,6 @@ void PlayerListView::FillRow(GameObject* row, const std::shared_ptr<Player>& pla
     const bool forSale = owner && owner->IsPlayerForSale(*player);
     const SellPlayer verdict = owner ? owner->CanSellPlayer(*player) : SellPlayer::Sold;
     player->FillPrefabForBuy(row, forSale, verdict, false);
-    // Stand-in until the data manager carries its injury and red-card pictures (the common player columns
-    // take those, and the game does not set them yet): the list's own pictures, so that a mark never shows as
-    // an empty box.
-    if (platform::Image* mark = Util::GetGameObjectImage(row, "Suspended"); mark && mark->enabled && !mark->sprite)
-        mark->sprite = player->Suspended() > 0 ? redCardIcon : injuryIcon;
     auto* button = row->GetComponent<platform::Button>();
     if (!button) return;
     // Only a player on sale starts a purchase, also after the row is refreshed.

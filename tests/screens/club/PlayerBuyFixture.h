@@ -26,6 +26,7 @@ protected:
     static constexpr const char* kOptions = "_Canvas/PlayerBuyView/SearchPanel/Options/";
     static constexpr const char* kRows = "_Canvas/PlayerBuyView/PlayersFoundPanel/TablePanel/Viewport/Content";
     static constexpr const char* kPicker = "_Canvas/ParametersView";
+    static constexpr const char* kPickerContent = "_Canvas/ParametersView/GridPanel/Viewport/Content";
     static constexpr const char* kPickerRows = "_Canvas/ParametersView/GridPanel/Viewport/Content/";
     static constexpr const char* kDialog = "_Canvas/DialogPopUpSimple/Panel/";
 

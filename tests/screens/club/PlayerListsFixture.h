@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Util.h"
 #include "model/ListOfPlayers.h"
 #include "model/Player.h"
 #include "model/Team.h"
@@ -19,6 +20,12 @@ class PlayerListsTest : public FinanceScreensTest {
 protected:
     static constexpr const char* kPopUp = "_Canvas/DialogPopUpSimple";
 
+    void SetUp() override {
+        FinanceScreensTest::SetUp();
+        // The marks of the player rows the model fills, as the first scene gives them to the data manager.
+        dataManager->redCardIcon = Util::LoadSprite("Art/MatchEvents/red_card");
+        dataManager->injuryIcon = Util::LoadSprite("Art/MatchEvents/injury");
+    }
     void TearDown() override {
         bidders.clear();
         FinanceScreensTest::TearDown();

@@ -111,6 +111,10 @@ TEST_F(PlayerListsPicturesTest, TheSquadListForInformationAndAsAPurchaseList) {
     const std::string grid = screen + "/TablePanel/Viewport/Content";
     EXPECT_EQ(CellText(RowOf(grid, PlayerAt(*seller, 10)->GetName()), "Value"), "Sold");
     EXPECT_EQ(CellText(RowOf(grid, PlayerAt(*seller, 3)->GetName()), "Value"), "Not for sale");
+    // Suspended and injured: the red card, with the matches.
+    const platform::GameObject* marked = RowOf(grid, PlayerAt(*seller, 12)->GetName());
+    EXPECT_EQ(Util::GetGameObjectImage(marked, "Suspended")->sprite, dataManager->redCardIcon);
+    EXPECT_EQ(CellText(marked, "Suspended"), "1");
     EXPECT_EQ(UiHarness::ReadText(screen + "/TitleBar/Title"), seller->Name());
 }
 
