@@ -122,15 +122,19 @@ int TextCulture::Compare(std::string_view a, std::string_view b) {
     return static_cast<int>(result);
 }
 
-std::string TextCulture::ToLower(std::string_view text) {
+namespace {
+
+// One of ICU's UTF-8 case mappings, in the current culture; the text as it is when ICU refuses it.
+using CaseMapping = int32_t (*)(const UCaseMap*, char*, int32_t, const char*, int32_t, UErrorCode*);
+std::string MapCase(UCaseMap* map, CaseMapping mapping, std::string_view text) {
     if (text.empty()) return {};
-    UCaseMap* map = CurrentCaseMap();
-    // Lower-casing can grow a text (one character may become three), so allow for it once.
+    // Case mapping can grow a text (one character may become three), so allow for it once.
     std::string out(text.size() + 16, '\0');
     for (int attempt = 0; attempt < 2; ++attempt) {
         UErrorCode status = U_ZERO_ERROR;
-        const int32_t length = ucasemap_utf8ToLower(map, out.data(), static_cast<int32_t>(out.size()), text.data(),
-                                                    static_cast<int32_t>(text.size()), &status);
+        const int32_t length =
+            mapping(map, out.data(), static_cast<int32_t>(out.size()), text.data(), static_cast<int32_t>(text.size()),
+                    &status);
         if (status == U_BUFFER_OVERFLOW_ERROR) {
             out.assign(static_cast<size_t>(length), '\0');
             continue;
@@ -140,6 +144,16 @@ std::string TextCulture::ToLower(std::string_view text) {
         return out;
     }
     return std::string(text);
+}
+
+} // namespace
+
+std::string TextCulture::ToLower(std::string_view text) {
+    return MapCase(CurrentCaseMap(), &ucasemap_utf8ToLower, text);
+}
+
+std::string TextCulture::ToUpper(std::string_view text) {
+    return MapCase(CurrentCaseMap(), &ucasemap_utf8ToUpper, text);
 }
 
 std::string TextCulture::ToNfc(std::string_view text) {

@@ -28,6 +28,8 @@ public:
     static bool Less(std::string_view a, std::string_view b) { return Compare(a, b) < 0; }
     // Unicode lower-casing by the culture's rules (a Turkish culture lower-cases "I" to dotless i).
     static std::string ToLower(std::string_view text);
+    // Unicode upper-casing by the culture's rules ("é" to "É", "ß" to "SS").
+    static std::string ToUpper(std::string_view text);
 
     // The text in Unicode normal form C; ill-formed UTF-8 becomes U+FFFD.
     static std::string ToNfc(std::string_view text);

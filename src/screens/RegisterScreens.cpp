@@ -6,6 +6,7 @@
 #include "screens/club/BankView.h"
 #include "screens/club/ScoreView.h"
 #include "screens/club/StadiumView.h"
+#include "screens/club/TeamMainView.h"
 #include "screens/club/TicketsView.h"
 #include "screens/frontend/CoachesView.h"
 #include "screens/frontend/MenuManager.h"
@@ -40,6 +41,7 @@ void RegisterScreens() {
     platform::TemplateRegistry::Register<StadiumView>("StadiumView");
     platform::TemplateRegistry::Register<StandingsView>("StandingsView");
     platform::TemplateRegistry::Register<SubstitutionsView>("SubstitutionsView");
+    platform::TemplateRegistry::Register<TeamMainView>("TeamMainView");
     platform::TemplateRegistry::Register<TicketsView>("TicketsView");
     platform::TemplateRegistry::Register<TitlesView>("TitlesView");
 }

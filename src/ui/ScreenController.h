@@ -206,6 +206,11 @@ public:
                                         SubstitutionsViewRunMode runMode, Action onPlayPressed, bool waitForInput,
                                         int gameMinute);
 
+    // ---- The club screen (screens/club/ScreenControllerTeamMain.cpp) ----------------------------------------
+    // A present coach's turn: the club screen for the club and its coming match; the screen sets the club's
+    // prepared flag when the turn ends.
+    void ShowTeamView(std::shared_ptr<Team> team, std::shared_ptr<Match> currentMatch) override;
+
     // ---- Competition screens (screens/matchday/ScreenController{Standings,LeagueCalendar,CupDraw,EndSeason,
     // Titles,CoachNews,CoachHistory}.cpp) -------------------------------------------------------------------
     // The standings from divisionToShow (the first listed one when it is not in the list), sorting every
@@ -304,9 +309,6 @@ public:
     // Show operations: each logs that its screen is not built yet and returns (the squad list after running
     // its close action, so that a caller holding something until it closes is released; the names editor
     // after hiding the loading overlay and running its action, as the editor does when it closes).
-    // The club screen's stand-in plays a present coach's turn as its automatic line-up and Play would
-    // (ui/ScreenControllerTeamTurnStandIn.cpp).
-    void ShowTeamView(std::shared_ptr<Team> team, std::shared_ptr<Match> currentMatch) override;
     void ShowPlayerListView(std::shared_ptr<Team> team, std::shared_ptr<Team> baseTeam, Action onClose = {});
     void ShowRankingView(bool showLoadingView, bool showWarningMessages, std::function<bool()> checkBeforeShowing);
     void ShowSaveLoadView(bool saveMode, Action onSave, Action onBack);

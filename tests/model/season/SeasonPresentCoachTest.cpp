@@ -1,5 +1,5 @@
 // A short season with one human coach present on this device, played as he plays it through the harness:
-// his turns on the club screen's stand-in, the match days at his speed with the half-time line-up screen
+// his turns on the club screen (its dialogs answered, the best line-up confirmed), the match days at his speed with the half-time line-up screen
 // answered, the standings and the coach news (timed out, or left with their back button), the
 // dialogs of the coach market and the season's announcements answered, the end-of-season screens left with
 // their back buttons, and the season closing.
@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "SeasonFixture.h"
+#include "screens/club/TeamMainFixture.h"
 #include "screens/matchday/MatchesView.h"
 #include "screens/matchday/StandingsView.h"
 #include "screens/matchday/SubstitutionsView.h"
@@ -75,6 +76,9 @@ TEST_F(SeasonPresentCoachTest, APresentCoachPlaysAShortSeasonThroughTheScreens) 
             harness->SavePicture("SeasonPresentCoach_BestStrikers");
         }
         if (form.object && form.frames == kFormWaitFrames) harness->Press(std::string(kForm) + "/BackButton");
+        // His turn, played through to the prepared match before the day's screens.
+        if (const auto clubs = ClubTurn::ClubScreens(); !clubs.empty() && clubs.back()->listFilled)
+            EXPECT_GT(ClubTurn::PlayTurn(*harness, clubs.back()), 0);
         if (lineUp.Follow(kLineUp, ScreenTest::SHOW_FRAMES)) {
             // Done, unless a sent-off or injured player must be replaced first: then the screen is left as the
             // match-day tests leave it.
