@@ -204,5 +204,239 @@ TEST_F(TeamMainViewMenusTest, PickingAFormationFromTheMatchMenuOpensItsLineUpAnd
     EXPECT_TRUE(human->teamMatch.Prepared());
 }
 
+// ---- Items and their looks ----------------------------------------------------------------------------------
+
+TEST_F(TeamMainViewMenusTest, EachItemKindTakesItsStyleOnTheTextAndEveryImageAndOnlyPressableKindsHaveATransition) {
+    MakeWorld();
+    TeamMainView* view = OpenScreen();
+    ASSERT_TRUE(view);
+    view->ShowMenu(TeamMainView::Menu::Season); // no career events yet: the history entry is disabled
+    ASSERT_FALSE(human->Coach()->HasEvents());
+    struct Case {
+        const char* item;
+        const std::shared_ptr<platform::FontFace>& font;
+        Color text, background;
+        bool transition;
+    };
+    const DataManager& dm = *dataManager;
+    const Case cases[] = {
+        {"TEAM_SEASONBUTTON", dm.MenuItem_Title_Font, dm.MenuItem_Title_TextColor, dm.MenuItem_Title_BackgroundColor,
+         false},
+        {"TEAM_CALENDAR", dm.MenuItem_Standard_Font, dm.MenuItem_Standard_TextColor,
+         dm.MenuItem_Standard_BackgroundColor, true},
+        {"TEAM_ZORBALOCOACHHISTORYBUTTON", dm.MenuItem_Disabled_Font, dm.MenuItem_Disabled_TextColor,
+         dm.MenuItem_Disabled_BackgroundColor, true},
+        {"TEAM_CLOSEPANEL", dm.MenuItem_Cancel_Font, dm.MenuItem_Cancel_TextColor, dm.MenuItem_Cancel_BackgroundColor,
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        platform::GameObject* item = Item(*view, c.item);
+        ASSERT_TRUE(item);
+        const auto* text = item->GetComponentInChildren<platform::Text>(true);
+        EXPECT_EQ(text->color, platform::UiColor(c.text));
+        ASSERT_TRUE(c.font);
+        EXPECT_EQ(text->font, c.font->name());
+        std::vector<platform::Image*> images = item->GetComponents<platform::Image>();
+        images.push_back(item->FindPath("Background")->GetComponent<platform::Image>());
+        for (const auto* image : images) EXPECT_EQ(image->color, platform::UiColor(c.background));
+        const auto* button = item->GetComponent<platform::Button>();
+        EXPECT_EQ(button->colors.pressed != button->colors.normal, c.transition);
+    }
+    EXPECT_EQ(ItemText(*view, "TEAM_CLOSEPANEL"), "Close");
+
+    // The highlight: the finance menu's video bonus while a video is ready, else the item is not there.
+    view->ShowMenu(TeamMainView::Menu::Finance);
+    EXPECT_FALSE(Item(*view, "VIDEO_BONUS_TITLE")) << "no video is ready";
+
+    // A press on the disabled history entry does nothing; the title does nothing either; closing hides.
+    view->ShowMenu(TeamMainView::Menu::Season);
+    ASSERT_TRUE(Click(*view, "TEAM_ZORBALOCOACHHISTORYBUTTON"));
+    ASSERT_TRUE(Click(*view, "TEAM_SEASONBUTTON"));
+    harness->RunFrames(2);
+    EXPECT_TRUE(MenuShown(*view));
+    EXPECT_FALSE(UiHarness::Find("_Canvas/CoachHistoryView"));
+    ASSERT_TRUE(Click(*view, "TEAM_CLOSEPANEL"));
+    EXPECT_FALSE(MenuShown(*view));
+
+    // With an event the entry opens the history.
+    human->Coach()->AddEvent(CoachEventType::Hired, {static_cast<const ZorObject*>(human.get())});
+    view->ShowMenu(TeamMainView::Menu::Season);
+    ASSERT_TRUE(Click(*view, "TEAM_ZORBALOCOACHHISTORYBUTTON"));
+    harness->RunFrames(ClubTurn::kShowFrames);
+    EXPECT_TRUE(UiHarness::Find("_Canvas/CoachHistoryView"));
+    EXPECT_FALSE(MenuShown(*view));
+}
+
+// ---- What each entry opens ----------------------------------------------------------------------------------
+
+struct EntryCase {
+    TeamMainView::Menu menu;
+    const char* item;
+    // The screen the entry opens on the controller's canvas, or a stand-in's log line.
+    const char* screen;
+    const char* logged;
+    bool menuStays;
+};
+
+TEST_F(TeamMainViewMenusTest, EveryEntryOpensItsScreenThroughTheController) {
+    using M = TeamMainView::Menu;
+    const EntryCase cases[] = {
+        {M::Season, "TEAM_SEASONSTANDINGSBUTTON", "StandingsView", nullptr, false},
+        {M::Season, "TEAM_ZORBALOCUPDRAWBUTTON", "CupDrawView", nullptr, false},
+        {M::Season, "TEAM_CALENDAR", "LeagueCalendarView", nullptr, false},
+        {M::Season, "TEAM_STRIKERS_SEASON", "ParametersView", nullptr, false},
+        {M::Season, "TEAM_STRIKERS_EVER", "ParametersView", nullptr, false},
+        {M::Season, "PLAYER_MARKET", nullptr, "ShowPlayerMarketView: stand-in", false},
+        {M::Season, "WINNERS", "TitlesView", nullptr, false},
+        {M::Season, "COACHRANKING_TITLE", "ParametersView", nullptr, false},
+        {M::Finance, "TEAM_FINANCEPLAYERBUYBUTTON", nullptr, "ShowPlayerBuyView: stand-in", false},
+        {M::Finance, "TEAM_FINANCEBANKBUTTON", "BankView", nullptr, false},
+        {M::Finance, "TEAM_FINANCESTADIUMBUTTON", "StadiumView", nullptr, false},
+        {M::Finance, "TEAM_FINANCETICKETSBUTTON", "TicketsView", nullptr, false},
+        {M::Finance, "MENU_TEAMSEASONBALANCE", "ParametersView", nullptr, false},
+        {M::Finance, "MENU_PRIZES", "ParametersView", nullptr, false},
+        {M::Finance, "MENU_TEAMPLAYEROFFERS", nullptr, "ShowPlayerSellView: stand-in", false},
+        {M::Zorbalo, "TEAM_ZORBALOOPTIONSBUTTON", "ParametersView", nullptr, false},
+        {M::Zorbalo, "TEAM_ZORBALOSAVEBUTTON", "SaveLoadView", nullptr, false},
+        {M::Zorbalo, "TEAM_ZORBALOCOACHESBUTTON", "CoachesView", nullptr, false},
+        {M::Zorbalo, "TEAM_ZORBALOSHOWPARAMETERSBUTTON", "ParametersView", nullptr, false},
+        {M::Zorbalo, "OPTIONS_LANGUAGEBUTTON", "ParametersView", nullptr, false},
+        {M::Zorbalo, "COACH_POINTSTABLE", "ParametersView", nullptr, false},
+        {M::Zorbalo, "MENU_ABOUT", "AboutView", nullptr, false},
+        {M::Zorbalo, "TEAM_ZORBALOEXITBUTTON", "DialogPopUpThree", nullptr, false},
+        {M::Facebook, "FACEBOOK_TESTERS_PAGE", nullptr, "no page opened for \"fb-testers\"", true},
+        {M::Developer, "MENU_COACH_NEWS", "CoachNewsView", nullptr, true},
+        {M::Developer, "ENDOFSEASON_TITLE", "EndOfSeasonView", nullptr, true},
+        {M::Developer, "MENU_SEND_ERROR", nullptr, "SendError", true},
+        {M::Developer, "MENU_SEND_RANKING_POINTS", "DialogPopUpSimple", nullptr, false},
+    };
+    MakeWorld();
+    // The developer's samples draw on the world's clubs.
+    for (const auto& club : divisions[0]->teams) dataManager->allTeams->Add(club);
+    TeamMainView* view = OpenScreen();
+    ASSERT_TRUE(view);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        const int loggedBefore = c.logged ? CountLogged(platform::LogLevel::Warning, c.logged) +
+                                                CountLogged(platform::LogLevel::Info, c.logged)
+                                          : 0;
+        view->ShowMenu(c.menu);
+        ASSERT_TRUE(Click(*view, c.item));
+        harness->RunFrames(ClubTurn::kShowFrames);
+        EXPECT_EQ(MenuShown(*view), c.menuStays);
+        if (c.screen) {
+            platform::GameObject* screen = UiHarness::Find(std::string("_Canvas/") + c.screen);
+            ASSERT_TRUE(screen);
+            EXPECT_TRUE(screen->activeInHierarchy());
+            platform::GameObject::Destroy(screen);
+        }
+        if (c.logged)
+            EXPECT_EQ(CountLogged(platform::LogLevel::Warning, c.logged) + CountLogged(platform::LogLevel::Info, c.logged),
+                      loggedBefore + 1);
+        harness->RunFrames(2);
+        EXPECT_FALSE(UiHarness::Find("_Canvas/LoadingView"));
+    }
+    // The club screen is still the one on the canvas.
+    EXPECT_EQ(ClubTurn::ClubScreens().size(), 1u);
+}
+
+TEST_F(TeamMainViewMenusTest, TheSubMenusReplaceTheMenuOnTheSamePanelAndTheDumpMenuHoldsOnlyTheClosingItem) {
+    MakeWorld();
+    TeamMainView* view = OpenScreen();
+    ASSERT_TRUE(view);
+    view->ZorbaloPressed();
+    EXPECT_EQ(ItemNames(*view),
+              (std::vector<std::string>{"TEAM_ZORBALOBUTTON", "TEAM_ZORBALO_DEVELOPERMENU", "FACEBOOK",
+                                        "TEAM_ZORBALOTEAMEDITORBUTTON", "TEAM_ZORBALOOPTIONSBUTTON",
+                                        "TEAM_ZORBALOSAVEBUTTON", "TEAM_ZORBALOCOACHESBUTTON",
+                                        "TEAM_ZORBALOSHOWPARAMETERSBUTTON", "OPTIONS_LANGUAGEBUTTON",
+                                        "COACH_POINTSTABLE", "MENU_ABOUT", "TEAM_ZORBALOEXITBUTTON",
+                                        "TEAM_CLOSEPANEL"}));
+    ASSERT_TRUE(Click(*view, "FACEBOOK"));
+    harness->RunFrames(1);
+    EXPECT_EQ(ItemNames(*view),
+              (std::vector<std::string>{"FACEBOOK", "FACEBOOK_OFFICIAL_PAGE", "FACEBOOK_PLAYERS_PAGE",
+                                        "FACEBOOK_TESTERS_PAGE", "FACEBOOK_TOMARO_PAGE", "TEAM_CLOSEPANEL"}));
+    view->ZorbaloPressed();
+    ASSERT_TRUE(Click(*view, "TEAM_ZORBALO_DEVELOPERMENU"));
+    harness->RunFrames(1);
+    EXPECT_EQ(ItemNames(*view),
+              (std::vector<std::string>{"TEAM_ZORBALO_DEVELOPERMENU", "TEAM_DUMPMENU", "MENU_COACH_NEWS",
+                                        "ENDOFSEASON_TITLE", "MENU_UNLOCK_ALL_PLAYERS", "MENU_SEND_ERROR",
+                                        "MsgDlgView Info", "MsgDlgView YesNo", "MsgDlgView Custom",
+                                        "VIDEO_BONUS_TITLE", "MENU_SEND_RANKING_POINTS", "TEAM_CLOSEPANEL"}));
+    EXPECT_EQ(ItemText(*view, "MsgDlgView YesNo"), "MsgDlgView YesNo");
+    ASSERT_TRUE(Click(*view, "TEAM_DUMPMENU"));
+    harness->RunFrames(1);
+    EXPECT_EQ(ItemNames(*view), std::vector<std::string>{"TEAM_CLOSEPANEL"});
+    EXPECT_TRUE(MenuShown(*view));
+
+    // A social game has no coaches entry; the season menu's resignation follows the coach's rules.
+    dataManager->properties.isSocialGame = true;
+    view->ZorbaloPressed();
+    EXPECT_FALSE(Item(*view, "TEAM_ZORBALOCOACHESBUTTON"));
+    view->SeasonPressed();
+    EXPECT_EQ(ItemNames(*view),
+              (std::vector<std::string>{"TEAM_SEASONBUTTON", "TEAM_SEASONSTANDINGSBUTTON", "TEAM_ZORBALOCUPDRAWBUTTON",
+                                        "TEAM_ZORBALOCOACHHISTORYBUTTON", "TEAM_CALENDAR", "TEAM_STRIKERS_SEASON",
+                                        "TEAM_STRIKERS_EVER", "PLAYER_MARKET", "WINNERS", "COACHRANKING_TITLE",
+                                        "COACH_RESIGN", "TEAM_CLOSEPANEL"}));
+    const bool canResign = human->Coach()->CanResign();
+    EXPECT_EQ(Item(*view, "COACH_RESIGN")->GetComponentInChildren<platform::Text>(true)->color,
+              platform::UiColor(canResign ? dataManager->MenuItem_Standard_TextColor
+                                          : dataManager->MenuItem_Disabled_TextColor));
+}
+
+TEST_F(TeamMainViewMenusTest, UnlockingAllPlayersAndTheNamesEditorReturnToTheClubScreen) {
+    MakeWorld();
+    TeamMainView* view = OpenScreen();
+    ASSERT_TRUE(view);
+    for (const auto& item : *human->Players()) static_cast<Player*>(item.get())->SetSalary(5000);
+    ASSERT_GT(human->Players()->Get(0)->LockedFor(), 0);
+    view->ShowMenu(TeamMainView::Menu::Developer);
+    ASSERT_TRUE(Click(*view, "MENU_UNLOCK_ALL_PLAYERS"));
+    for (const auto& item : *human->Players()) EXPECT_EQ(static_cast<Player*>(item.get())->LockedFor(), 0);
+
+    // The names editor: the menu hidden and the loading overlay at once, the editor a tenth of a second later.
+    view->ZorbaloPressed();
+    ASSERT_TRUE(Click(*view, "TEAM_ZORBALOTEAMEDITORBUTTON"));
+    EXPECT_FALSE(MenuShown(*view));
+    EXPECT_TRUE(UiHarness::Find("_Canvas/LoadingView"));
+    EXPECT_EQ(CountLogged(platform::LogLevel::Warning, "ShowEditTeamsView: stand-in"), 0);
+    harness->RunFrames(10);
+    EXPECT_EQ(CountLogged(platform::LogLevel::Warning, "ShowEditTeamsView: stand-in"), 1);
+    harness->RunFrames(1);
+    EXPECT_FALSE(UiHarness::Find("_Canvas/LoadingView"));
+}
+
+// ---- Resigning ---------------------------------------------------------------------------------------------
+
+TEST_F(TeamMainViewMenusTest, TheResignationAsksWithItsCostAndOnlyYesStartsTheResignation) {
+    MakeWorld();
+    TeamMainView* view = OpenScreen();
+    ASSERT_TRUE(view);
+    view->AskCoachResign();
+    harness->RunFrames(ClubTurn::kShowFrames);
+    DialogPopUpView* question = ClubTurn::TopPopUp();
+    ASSERT_TRUE(question);
+    EXPECT_EQ(ClubTurn::TitleOf(question), "Resign");
+    EXPECT_NE(ClubTurn::TextOf(question).find("-50"), std::string::npos) << ClubTurn::TextOf(question);
+    ASSERT_TRUE(ClubTurn::Press(*harness, question, ClubTurn::Answer::No));
+    harness->RunFrames(ClubTurn::kShowFrames);
+    EXPECT_TRUE(ClubTurn::PopUps().empty()) << "no does nothing";
+    EXPECT_EQ(human->Coach()->MyTeam(), human.get());
+
+    view->AskCoachResign();
+    harness->RunFrames(ClubTurn::kShowFrames);
+    ASSERT_TRUE(ClubTurn::Press(*harness, ClubTurn::TopPopUp(), ClubTurn::Answer::Yes));
+    harness->RunFrames(ClubTurn::kShowFrames);
+    // Yes started the resignation: the club's answer is its accepted or denied message.
+    const std::string answer = ClubTurn::TextOf(ClubTurn::TopPopUp());
+    EXPECT_TRUE(answer == LanguageController::Translate("COACH_RESIGN_ACCEPTED") ||
+                answer == LanguageController::Translate("COACH_RESIGN_DENIED"))
+        << answer;
+}
+
 } // namespace
 } // namespace zorbalo::testing
