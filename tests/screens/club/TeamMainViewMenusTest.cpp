@@ -420,6 +420,26 @@ TEST_F(TeamMainViewMenusTest, UnlockingAllPlayersAndTheNamesEditorReturnToTheClu
     EXPECT_FALSE(UiHarness::Find("_Canvas/LoadingView"));
 }
 
+TEST_F(TeamMainViewMenusTest, AChosenLanguageRedrawsTheClubScreenAndTheOpponentButtonShowsTheOpponentsSquad) {
+    MakeWorld();
+    TeamMainView* view = OpenScreen();
+    ASSERT_TRUE(view);
+    view->ZorbaloPressed();
+    ASSERT_TRUE(Click(*view, "OPTIONS_LANGUAGEBUTTON"));
+    harness->RunFrames(ClubTurn::kShowFrames);
+    EXPECT_FALSE(MenuShown(*view));
+    ASSERT_TRUE(ScreenController::AfterLanguageSelected) << "the picker reports the choice to the club screen";
+    ScreenController::AfterLanguageSelected("ES");
+    EXPECT_EQ(LanguageController::activeLanguage, std::optional<std::string>("ES"));
+    EXPECT_EQ(view->currentViewLanguage, "ES");
+    view->SeasonPressed();
+    EXPECT_EQ(ItemText(*view, "TEAM_SEASONBUTTON"), "Temporada");
+
+    view->OpponentPressed();
+    EXPECT_EQ(CountLogged(platform::LogLevel::Warning, "ShowPlayerListView: stand-in"), 1);
+    EXPECT_FALSE(MenuShown(*view));
+}
+
 // ---- Resigning ---------------------------------------------------------------------------------------------
 
 TEST_F(TeamMainViewMenusTest, TheResignationAsksWithItsCostAndOnlyYesStartsTheResignation) {
