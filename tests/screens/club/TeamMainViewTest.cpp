@@ -469,6 +469,37 @@ TEST_F(TeamMainViewTest, WithoutAPresentCoachTheComputerPreparesTheMatch) {
     EXPECT_EQ(playing, 11) << "the computer's line-up";
 }
 
+// A resignation is accepted when a substitute takes the club: then OK hands the match to the computer; refused,
+// the coach stays and so does his turn.
+TEST_F(TeamMainViewTest, AResignationEndsTheTurnOnlyWhenASubstituteIsFound) {
+    for (const bool substitute : {false, true}) {
+        SCOPED_TRACE(substitute ? "a free coach" : "no free coach");
+        MakeWorld();
+        if (substitute) dataManager->allCoaches->Add(std::make_shared<Coach>("Livre Sem Clube", 990, 60));
+        TeamMainView* screen = Open();
+        ASSERT_NE(screen, nullptr);
+        ClubTurn::AnswerAll(*harness);
+        const auto coach = human->Coach();
+        const platform::TaskRef resign = screen->StartCoroutine(screen->TryCoachResign(), "resign");
+        ASSERT_TRUE(harness->RunUntil([&] { return resign.IsDone(); }, 60));
+        DialogPopUpView* answer = ClubTurn::TopPopUp();
+        ASSERT_NE(answer, nullptr);
+        EXPECT_EQ(ClubTurn::TitleOf(answer), "Resign");
+        EXPECT_EQ(ClubTurn::TextOf(answer),
+                  LanguageController::Translate(substitute ? "COACH_RESIGN_ACCEPTED" : "COACH_RESIGN_DENIED"));
+        EXPECT_EQ(human->Coach() != coach, substitute);
+        ClubTurn::AnswerAll(*harness, Answer::Ok);
+        harness->RunFrames(2);
+        EXPECT_EQ(human->teamMatch.Prepared(), substitute) << "the computer prepared the match";
+        EXPECT_EQ(ClubTurn::ClubScreens().empty(), substitute);
+        CloseAll();
+        for (const auto& d : divisions) d->teams.Clear();
+        divisions.clear();
+        dataManager->allDivisions->Clear();
+        dataManager->allMatches->Clear();
+    }
+}
+
 TEST_F(TeamMainViewTest, LeavingTheGameDestroysTheScreenOnItsNextFrame) {
     MakeWorld();
     ASSERT_NE(Open(), nullptr);
