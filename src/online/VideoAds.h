@@ -18,6 +18,10 @@
 
 namespace zorbalo {
 
+namespace platform {
+struct LocalDate;
+}
+
 class VideoAds : public platform::Component {
 public:
     // The outcomes of a shown video, as the rewarded-video service reports them.
@@ -50,6 +54,9 @@ public:
 
     static constexpr std::string_view PLACEMENT = "rewardedVideo";
     static constexpr std::string_view LAST_SEEN_DAILY_AD_KEY = "LastSeenDailyAd";
+    // The online settings, and the key of the game's id with the rewarded-video service.
+    static constexpr std::string_view ONLINE_SETTINGS_RESOURCE = "Config/Online";
+    static constexpr std::string_view GAME_ID_KEY = "VIDEO_ADS_GAME_ID";
 
     // The first object created; a later one destroys its own object.
     static inline VideoAds* instance = nullptr;
@@ -77,6 +84,11 @@ public:
     void ShowAd();
     // The outcome of a shown video.
     void AdFinishCallback(ShowResult result);
+
+    // The game id of the online settings ("" when missing).
+    static std::string GameId();
+    // A day as "LastSeenDailyAd" stores it: "Y/M/D" without leading zeros.
+    static std::string DayText(const platform::LocalDate& day);
 
     // ---- For callers that may find no instance -----------------------------------------------------------
     // instance and instance->IsAdAvailable().

@@ -47,6 +47,19 @@ UtcTimeOfDay LocalTimeOfDayAt(std::chrono::system_clock::time_point when) {
                         static_cast<int>(duration_cast<milliseconds>(when - wholeSeconds).count())};
 }
 
+LocalDate CurrentLocalDate() { return LocalDateAt(WallClockNow()); }
+
+LocalDate LocalDateAt(std::chrono::system_clock::time_point when) {
+    const std::time_t t = std::chrono::system_clock::to_time_t(when);
+    std::tm local{};
+    if (::localtime_r(&t, &local) == nullptr) {
+        const std::chrono::year_month_day ymd(std::chrono::floor<std::chrono::days>(when));
+        return LocalDate{static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
+                         static_cast<int>(static_cast<unsigned>(ymd.day()))};
+    }
+    return LocalDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
 int CurrentLocalYear() { return LocalYearAt(WallClockNow()); }
 
 int LocalYearAt(std::chrono::system_clock::time_point when) {

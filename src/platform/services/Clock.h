@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <compare>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,6 +28,19 @@ UtcTimeOfDay UtcTimeOfDayAt(std::chrono::system_clock::time_point when);
 // The same reading in local time (hours 0..23), which follows TZ.
 UtcTimeOfDay CurrentLocalTimeOfDay();
 UtcTimeOfDay LocalTimeOfDayAt(std::chrono::system_clock::time_point when);
+
+// A calendar date: year, month 1..12, day 1..31.
+struct LocalDate {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+
+    friend auto operator<=>(const LocalDate&, const LocalDate&) = default;
+};
+
+// The local date (which follows TZ), as the daily bonus counts days.
+LocalDate CurrentLocalDate();
+LocalDate LocalDateAt(std::chrono::system_clock::time_point when);
 
 // The year of the local date (which follows TZ), as the about screen's notice shows it.
 int CurrentLocalYear();
