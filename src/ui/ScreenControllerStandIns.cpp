@@ -42,7 +42,6 @@ void ScreenController::ShowPlayerDetailsView(
     std::function<void(platform::GameObject*, std::shared_ptr<Player>, PlayerDetailsReturnAction)>) {
     StandIn("ShowPlayerDetailsView");
 }
-void ScreenController::ShowPlayerBuyView(std::shared_ptr<Coach>, Action) { StandIn("ShowPlayerBuyView"); }
 void ScreenController::ShowPlayerSellView(std::shared_ptr<ListOfPlayers>, std::shared_ptr<Team>, bool, Action) {
     StandIn("ShowPlayerSellView");
 }
