@@ -425,7 +425,7 @@ TEST_F(TeamMainViewMenusTest, UnlockingAllPlayersAndTheNamesEditorReturnToTheClu
     EXPECT_FALSE(UiHarness::Find("_Canvas/LoadingView"));
 }
 
-TEST_F(TeamMainViewMenusTest, AChosenLanguageRedrawsTheClubScreenAndTheOpponentButtonShowsTheOpponentsSquad) {
+TEST_F(TeamMainViewMenusTest, AChosenLanguageRedrawsTheClubScreenAndTheOpponentAndRankingButtonsAskTheirScreens) {
     MakeWorld();
     TeamMainView* view = OpenScreen();
     ASSERT_TRUE(view);
@@ -440,9 +440,15 @@ TEST_F(TeamMainViewMenusTest, AChosenLanguageRedrawsTheClubScreenAndTheOpponentB
     view->SeasonPressed();
     EXPECT_EQ(ItemText(*view, "TEAM_SEASONBUTTON"), "Temporada");
 
+    // The opponent's squad: its list screen, or the controller's stand-in until that screen is built.
     view->OpponentPressed();
-    EXPECT_EQ(CountLogged(platform::LogLevel::Warning, "ShowPlayerListView: stand-in"), 1);
+    harness->RunFrames(ClubTurn::kShowFrames);
+    EXPECT_TRUE(UiHarness::Find("_Canvas/PlayerListView") ||
+                CountLogged(platform::LogLevel::Warning, "ShowPlayerListView: stand-in") == 1);
     EXPECT_FALSE(MenuShown(*view));
+    const int rankings = CountLogged(platform::LogLevel::Warning, "ShowRankingView: stand-in");
+    view->OnWorldRankingPressed();
+    EXPECT_EQ(CountLogged(platform::LogLevel::Warning, "ShowRankingView: stand-in"), rankings + 1);
 }
 
 // ---- Resigning ---------------------------------------------------------------------------------------------
