@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Player.h"
 #include "model/TicketIncome.h"
 #include "platform/engine/Input.h"
 #include "platform/ui/Button.h"
@@ -53,6 +54,9 @@ TEST_F(FinanceScreensWalkTest, AClubGrowsItsStadiumToTheFullFromTheClubScreenThe
     AddMatch(divisions[0]->teams.Get(2), divisions[0]->teams.Get(3), entry);
     club->teamMatch.SetPrepared(false);
     club->teamSeason.SetReceivedSponsorship(true);
+    // Salaries fixed for a while: with this much money an underpaid player would demand a raise, and a refused
+    // raise sells him, which the statement would list.
+    for (const auto& item : *club->Players()) static_cast<Player*>(item.get())->SetLockedFor(10);
     club->teamTicketIncomeList->Add(std::make_shared<TicketIncome>(visitor, "League", 20, 4800, 96000));
     ASSERT_TRUE(Open());
     ClubTurn::AnswerAll(*harness);
