@@ -18,7 +18,9 @@
 #include "model/ListOfPlayers.h"
 #include "model/TicketIncome.h"
 #include "model/Player.h"
+#include "online/VideoAds.h"
 #include "platform/engine/Engine.h"
+#include "platform/services/LocalRewardedVideo.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "screens/club/TeamMainFixture.h"
@@ -280,6 +282,33 @@ TEST_F(TeamMainViewMenusTest, EachItemKindTakesItsStyleOnTheTextAndEveryImageAnd
     harness->RunFrames(ClubTurn::kShowFrames);
     EXPECT_TRUE(UiHarness::Find("_Canvas/CoachHistoryView"));
     EXPECT_FALSE(MenuShown(*view));
+}
+
+TEST_F(TeamMainViewMenusTest, TheFinanceMenuOffersTheHighlightedVideoBonusOnlyWhileTodaysVideoIsReady) {
+    platform::LocalRewardedVideo::ResetForTests();
+    platform::GameObject::Create("VideoAds")->AddComponent<VideoAds>();
+    MakeWorld();
+    TeamMainView* view = OpenScreen();
+    ASSERT_TRUE(view);
+    view->FinancePressed();
+    EXPECT_FALSE(Item(*view, "VIDEO_BONUS_TITLE")) << "no video ready";
+
+    platform::LocalRewardedVideo::ArmForTests(platform::LocalRewardedVideo::Outcome::Finished);
+    view->FinancePressed();
+    ASSERT_EQ(ItemNames(*view)[1], "VIDEO_BONUS_TITLE") << "first after the title";
+    EXPECT_EQ(Item(*view, "VIDEO_BONUS_TITLE")->GetComponentInChildren<platform::Text>(true)->color,
+              platform::UiColor(dataManager->MenuItem_Highlight_TextColor));
+    ASSERT_TRUE(Click(*view, "VIDEO_BONUS_TITLE"));
+    harness->RunFrames(ClubTurn::kShowFrames);
+    EXPECT_FALSE(MenuShown(*view));
+    EXPECT_EQ(ClubTurn::TitleOf(ClubTurn::TopPopUp()), LanguageController::Translate("VIDEO_BONUS_TITLE"));
+    ClubTurn::AnswerAll(*harness);
+
+    // Today's bonus once seen, the entry is gone although a video is ready.
+    VideoAds::instance->SaveDailyAdDay();
+    view->FinancePressed();
+    EXPECT_FALSE(Item(*view, "VIDEO_BONUS_TITLE"));
+    platform::LocalRewardedVideo::ResetForTests();
 }
 
 // ---- What each entry opens ----------------------------------------------------------------------------------
