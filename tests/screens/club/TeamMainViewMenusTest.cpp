@@ -578,7 +578,7 @@ TEST_F(TeamMainViewMenusTest, TheInternalParametersShowTheEconomyTheWorldsSizesA
     ASSERT_TRUE(Click(*view, "TEAM_ZORBALOSHOWPARAMETERSBUTTON"));
     const std::string lastId = std::to_string(ZorObject::lastUsedID);
     EXPECT_EQ(TableRows(), (std::vector<std::string>{
-                               "# Financial data", "Price level|1,234.57", "Inflation|3.25", "# Database", "Clubs|4",
+                               "# Finances", "Price level|1,234.57", "Inflation|3.25", "# Database", "Clubs|4",
                                "Divisions|1", "Clubs per division|2", "# Data usage",
                                "Bank transactions|" + std::to_string(dataManager->allTeams->NumBankTransactions()),
                                "Gate income records|1", "Coach events|1", "Player transfers|0", "Coach news|0",
