@@ -23,6 +23,8 @@ What it writes (names are resource names, without ".png"):
   Art/About/       about_icon, the about screen's icon.
   Art/Stadium/     stadium, the stadium screen's picture of the ground.
   Art/Menu/        the start menu's two partner adverts (invented), Portuguese and English.
+  Art/Club/        the club screen's morale picture, the squad rows' injury and red-card marks, and
+                   dev_message, the picture of the developer's message.
   LeagueFlags/     a flag for each nation the league picker offers; Art/Icons/icon_human marks a club with a
                    human coach.
 
@@ -1023,6 +1025,44 @@ def partner_advert(band):
     return p
 
 
+def club_screen_pictures(out):
+    """The club screen's marks: the morale picture (white, tinted with a club's morale colour), the squad
+    rows' injury and suspension marks, and the picture of the developer's message."""
+    s = 64
+    c = s / 2
+
+    # A heart in light greys, so that the screen's tint gives it the morale colour.
+    heart = Union(Circle(c - s * 0.15, s * 0.38, s * 0.18), Circle(c + s * 0.15, s * 0.38, s * 0.18),
+                  Polygon([(c - s * 0.325, s * 0.44), (c + s * 0.325, s * 0.44), (c, s * 0.84)]))
+    p = Picture(s, s)
+    p.paint(Moved(heart, 0, 1.5), (0, 0, 0), alpha=0.3, soft=2)
+    p.paint(heart, vertical(WHITE, (210, 210, 210), s * 0.2, s * 0.84))
+    p.paint(Circle(c - s * 0.17, s * 0.33, s * 0.06), WHITE, alpha=0.8, soft=2)
+    p.save(out("Art/Club/morale"))
+
+    # Injured: a white cross on a red disc.
+    p = Picture(s, s)
+    p.paint(Circle(c, c + 1.5, s * 0.4), (0, 0, 0), alpha=0.3, soft=2)
+    p.paint(Circle(c, c, s * 0.4), vertical(shade(RED, 1.15), shade(RED, 0.9), s * 0.1, s * 0.9))
+    p.paint(Union(Box(c - s * 0.08, c - s * 0.25, c + s * 0.08, c + s * 0.25, 2),
+                  Box(c - s * 0.25, c - s * 0.08, c + s * 0.25, c + s * 0.08, 2)), WHITE)
+    p.save(out("Art/Club/injury_mark"))
+
+    # Suspended: an upright red card.
+    p = Picture(s, s)
+    p.paint(card(c + 1, c + 2, s * 0.5, s * 0.72, 0.0), (0, 0, 0), alpha=0.3, soft=2)
+    p.paint(card(c, c, s * 0.5, s * 0.72, 0.0), vertical((232, 60, 52), (192, 38, 34), 0, s))
+    p.save(out("Art/Club/red_card_mark"))
+
+    # The developer's message: a letter before a gear on a navy tile.
+    w, h = 256, 160
+    p = Picture(w, h)
+    p.paint(Box(0, 0, w, h, 18), vertical(NAVY_LIGHT, NAVY_MID, 0, h))
+    p.paint(gear(w * 0.7, h * 0.42, h * 0.3, h * 0.22, 9, h * 0.1), shade(GOLD, 0.9))
+    envelope(p, w * 0.42, h * 0.56, w * 0.44, h * 0.46)
+    p.save(out("Art/Club/dev_message"))
+
+
 def start_menu_pictures(out):
     for code, recipe in sorted(FLAG_RECIPES.items()):
         league_flag(recipe).save(out("LeagueFlags/" + code))
@@ -1118,6 +1158,7 @@ def main():
     coach_pictures(out)
     finance_screen_pictures(out)
     start_menu_pictures(out)
+    club_screen_pictures(out)
     write_borders(root)
 
 

@@ -230,7 +230,8 @@ void ListOfPlayers::WriteChangedNames(std::ostream& out) const {
 void ListOfPlayers::SortByPosition() {
     Sort([](const zorbalo::Player& a, const zorbalo::Player& b) {
         if (a.position != b.position) return a.position < b.position;
-        return TextCulture::Compare(a.Name(), b.Name()) < 0;
+        if (const int byName = TextCulture::Compare(a.Name(), b.Name()); byName != 0) return byName < 0;
+        return a.ID() < b.ID();
     });
 }
 

@@ -83,6 +83,8 @@ public:
     void WriteChangedNames(std::ostream& out) const;
 
     // In-place sorts (not stable).
+    // By position, then name, then object id: a total order, so that every sorted copy of a squad lists its
+    // players alike (the club screen's rows and its previous and next steps rely on it).
     void SortByPosition();
     void SortBySalaryAsc();
     void SortBySalaryDesc();

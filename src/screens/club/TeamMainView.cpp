@@ -39,6 +39,7 @@
 #include "screens/matchday/SubstitutionsView.h"
 #include "ui/ResizeCellGroup.h"
 #include "ui/ScreenController.h"
+#include "ui/SharedTextSize.h"
 #include "world/DataManager.h"
 #include "world/Division.h"
 #include "world/GlobalCalendar.h"
@@ -509,12 +510,25 @@ void TeamMainView::ApplyLayouts() {
     ZorView::ApplyLayouts();
     platform::RectTransform* buttons = mainButtons.Get();
     if (!buttons) return;
-    auto* grid = buttons->gameObject()->GetComponent<platform::GridLayoutGroup>();
-    if (!grid) return;
-    const platform::UiRect rect = platform::RectTransform::RectOf(buttons->gameObject());
-    grid->constraint = platform::GridConstraint::FixedRowCount;
-    grid->constraintCount = 1;
-    grid->cellSize = {(rect.width - 4.0f * grid->spacing.x) / 5.0f, rect.height};
+    if (auto* grid = buttons->gameObject()->GetComponent<platform::GridLayoutGroup>()) {
+        const platform::UiRect rect = platform::RectTransform::RectOf(buttons->gameObject());
+        grid->constraint = platform::GridConstraint::FixedRowCount;
+        grid->constraintCount = 1;
+        grid->cellSize = {(rect.width - 4.0f * grid->spacing.x) / 5.0f, rect.height};
+    }
+    // The main buttons' labels, and the squad's column captions, each read as one set: one size for all.
+    platform::LayoutRebuilder::Rebuild(buttons->gameObject());
+    std::vector<platform::Text*> labels;
+    for (int i = 0; i < buttons->gameObject()->ChildCount(); ++i)
+        if (platform::Text* label = Util::GetGameObjectText(buttons->gameObject()->Child(i), "Text"))
+            labels.push_back(label);
+    SharedTextSize::Apply(labels);
+    if (const GameObject* header = gameObject()->FindPath("SquadHeader")) {
+        std::vector<platform::Text*> captions;
+        for (int i = 0; i < header->ChildCount(); ++i)
+            if (auto* caption = header->Child(i)->GetComponent<platform::Text>()) captions.push_back(caption);
+        SharedTextSize::Apply(captions);
+    }
 }
 
 // ---- The normal end of the turn --------------------------------------------------------------------------

@@ -225,6 +225,9 @@ public:
     void OnExitOnlyPressed();
     void OnCancelPressed();
     platform::Task MsgDlgViewPressed(int32_t messageType);
+    // The local ranking's rows: the first 20 coaches by current social points and every human coach below them,
+    // each with his rank. Sorts a copy of the list; the list itself keeps its order.
+    static std::shared_ptr<class ListOfParameters> CoachRankingTable(const class ListOfCoaches& coaches);
 
     // ============ Salary demand, salary and sale dialogs, the card's actions (TeamMainViewSalary.cpp) ========
     void CheckPlayerSalaries();

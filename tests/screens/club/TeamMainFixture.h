@@ -161,11 +161,13 @@ protected:
         platform::Prefs::Close();
     }
 
-    // Makes a club's coach a human coach present for club management, with money and seats.
-    std::shared_ptr<Team> MakeHuman(const std::shared_ptr<Team>& team, int64_t money = 2'000'000, int seats = 12000) {
+    // Makes a club's coach a human coach present for club management, with money and seats (whole blocks of
+    // 5,000), and the squad counted as the sale rules count it.
+    std::shared_ptr<Team> MakeHuman(const std::shared_ptr<Team>& team, int64_t money = 2'000'000, int seats = 15000) {
         team->SetCoach(std::make_shared<Coach>("Rui Tavares", 700 + clubCount, 50, true));
         dataManager->allCoaches->Add(team->Coach());
         team->SetHistoryDataLength();
+        team->ResetNumPlayersAccountable();
         team->stadium->SetNumberSeats(seats);
         team->InitBank(money);
         return team;
