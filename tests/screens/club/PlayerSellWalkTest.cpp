@@ -1,7 +1,8 @@
-// A walk through the forced sale as a coach meets it: his club deep in debt opens its screen with the message
-// that he must sell, its OK opens the sell screen whose back button stays disabled, he sells one player to his
-// bidder, the back button comes alive with the money still below zero, and Back returns to the club screen,
-// which shows the money after the sale.
+// Walks through the sell screen as a coach meets it. The forced sale: his club deep in debt opens its screen
+// with the message that he must sell, its OK opens the sell screen whose back button stays disabled, he sells
+// one player to his bidder, the back button comes alive with the money still below zero, and Back returns to
+// the club screen, which shows the money after the sale. And the sale he chooses: the finance menu's offers
+// open the sell screen, he sells a player there and Back shows the club screen with the price added.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -79,6 +80,44 @@ TEST_F(PlayerSellWalkTest, InDebtTheClubScreenForcesASaleWhoseBackWaitsForOneSal
     EXPECT_FALSE(UiHarness::Find(kSell));
     ASSERT_EQ(ClubTurn::ClubScreens().size(), 1u);
     EXPECT_EQ(club->bankAmount->text, Util::MoneyString(human->Money())) << "the club screen shows the money after the sale";
+}
+
+TEST_F(PlayerSellWalkTest, TheFinanceMenusOffersOpenTheSellScreenWhereASaleAddsThePriceToTheClubsMoney) {
+    MakeWorld();
+    const auto buyer = divisions[0]->teams.Get(2);
+    buyer->TeamBank()->AddMoney(80'000'000);
+    const auto sold = human->Players()->Get(20);
+    sold->SetBestOfferTeam(buyer.get());
+    sold->SetBestOfferValue(2'400'000);
+    TeamMainView* club = Open();
+    ASSERT_NE(club, nullptr);
+    ClubTurn::AnswerAll(*harness, Answer::Ok);
+    const int64_t before = human->Money();
+
+    club->ShowMenu(TeamMainView::Menu::Finance);
+    harness->RunFrames(ClubTurn::kShowFrames);
+    platform::GameObject* offers = ClubTurn::FindNamed(club->gameObject(), "MENU_TEAMPLAYEROFFERS");
+    ASSERT_NE(offers, nullptr);
+    harness->TapAt(UiHarness::CenterOf(offers));
+    harness->RunFrames(ClubTurn::kShowFrames);
+    auto* sell = UiHarness::FindComponent<PlayerSellView>(kSell);
+    ASSERT_NE(sell, nullptr);
+    EXPECT_FALSE(sell->mustSell);
+    EXPECT_TRUE(BackEnabled());
+    ASSERT_EQ(ListRowsAt(kRows).size(), 1u);
+
+    harness->TapAt(UiHarness::CenterOf(ListRowsAt(kRows)[0]));
+    ASSERT_TRUE(ClubTurn::Press(*harness, ClubTurn::TopPopUp(), Answer::Yes));
+    harness->RunFrames(1);
+    ASSERT_TRUE(ClubTurn::Press(*harness, ClubTurn::TopPopUp(), Answer::Ok));
+    harness->RunFrames(1);
+    EXPECT_TRUE(ListRowsAt(kRows).empty());
+    EXPECT_EQ(human->Money(), before + 2'400'000);
+
+    ASSERT_TRUE(harness->Press(std::string(kSell) + "/BackButton"));
+    harness->RunFrames(2);
+    EXPECT_FALSE(UiHarness::Find(kSell));
+    EXPECT_EQ(club->bankAmount->text, Util::MoneyString(before + 2'400'000));
 }
 
 } // namespace
