@@ -245,6 +245,33 @@ public:
     void ProposeSalaryPressed(const std::shared_ptr<Player>& player);
     void BackSalaryPressed(const std::shared_ptr<Player>& player);
     void ChangeSalaryComplete(const std::shared_ptr<Player>& player);
+    // The answers to a refused proposal of a player who may be sold: he gets his demand, or he is sold.
+    void PlayerDemandAccepted(const std::shared_ptr<Player>& player);
+    void PlayerDemandRefused(const std::shared_ptr<Player>& player);
+    // The salary shown by the picker's two columns, or -1 when they show no number.
+    int64_t PickedSalary() const;
+    // Shows the salary in the picker, kept within MIN_SALARY..MAX_SALARY.
+    void ShowSalaryInPicker(int64_t salary);
+    // Whether money, in single precision, is at least six times the salaries; a quotient that is not a number
+    // is not.
+    static bool MoneyCoversSalaries(float money, float salaries);
+    // The raise demanded by a player whose fair salary is `fairSalary` (within MIN_SALARY..MAX_SALARY).
+    static int64_t SalaryDemandFor(int64_t fairSalary);
+    // The row of the auto-scroll: the squad list's new position (1 at the top, 0 at the bottom) for a row of
+    // height h at index i of n rows in a view of height v, from the current position.
+    static float ScrollPositionToShowRow(float current, float h, int n, int i, float v);
+
+private:
+    // Sells the player to his best bidder for the bidder's offer, at the salary the bidder pays for his skill;
+    // the bidder, or nullptr (a warning, nothing sold) when no bidder is left.
+    Team* SellToBestBidder(const std::shared_ptr<Player>& player);
+    PickerScrollList* SalaryPickerColumn(int column) const;
+    void FillSalaryPicker();
+    void StepSalaryPicker(int64_t step);
+    // The action wrapped so that it runs only while this screen lives.
+    std::function<void()> WhileAlive(std::function<void()> action);
+
+public:
 
     // Fields: every element above by its field name ({"$ref"} for objects and components, a sprite resource
     // name for injuryIcon, redCardIcon and devMessageImage, a colour for selectedColor and unselectedColor).
