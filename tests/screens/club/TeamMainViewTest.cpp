@@ -150,20 +150,25 @@ TEST_F(TeamMainViewTest, TheSponsorshipIsPaidOnceWithItsMessage) {
     EXPECT_FALSE(Shows("Sponsorship")) << "once a season";
 }
 
-// In debt, the first player the club may sell and who has a bidder must be sold; without one nothing is asked.
+// In debt, the first player the club may sell and who has a bidder must be sold; without one nothing is asked
+// and the salary demand check runs instead (an underpaid player asks for a raise only while the money covers
+// six times the salaries, so never in debt).
 TEST_F(TeamMainViewTest, ADebtForcesASaleOnlyWithASellablePlayerWhoHasABidder) {
     struct Case {
         const char* what;
         int64_t money;
         bool bidder;
         bool forced;
+        bool raise;
     };
-    for (const Case& c : {Case{"no debt", 0, true, false}, Case{"debt, no bidder", -5000, false, false},
-                          Case{"debt and a bidder", -5000, true, true}}) {
+    for (const Case& c : {Case{"rich, a bidder", 20'000'000, true, false, true},
+                          Case{"debt, no bidder", -5000, false, false, false},
+                          Case{"debt and a bidder", -5000, true, true, false}}) {
         SCOPED_TRACE(c.what);
         MakeWorld();
         // The money at the check, before the sponsorship is paid.
         human->TeamBank()->AddMoney(c.money - human->Money());
+        human->Players()->Get(6)->ChangeSalaryWithoutBlocking(200);
         const auto buyer = divisions[0]->teams.Get(3);
         if (c.bidder) human->Players()->Get(10)->SetBestOfferTeam(buyer.get());
         ASSERT_NE(Open(), nullptr);
@@ -171,6 +176,7 @@ TEST_F(TeamMainViewTest, ADebtForcesASaleOnlyWithASellablePlayerWhoHasABidder) {
         for (DialogPopUpView* p : ClubTurn::PopUps())
             if (ClubTurn::TextOf(p) == "Rui Tavares, Clube 1-1 is in debt: you must sell a player.") forced = p;
         EXPECT_EQ(forced != nullptr, c.forced);
+        EXPECT_EQ(Shows(LanguageController::Translate("TEAM_SALARYRAISE")), c.raise);
         if (forced) {
             ClubTurn::AnswerAll(*harness, Answer::Ok);
             EXPECT_EQ(CountLogged(platform::LogLevel::Warning, "ShowPlayerSellView: stand-in"), 1)

@@ -1,0 +1,162 @@
+// Speed of the club screen's turn at a phone's portrait size: the opening with a squad of 30 up to the frame
+// after its rows are built (headless, so no text is rasterised), the same on a first open drawn by the software
+// renderer with every text rasterised afresh, and a scripted whole turn (open, answer the dialogs, the best
+// line-up, confirm) with its frames counted.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <chrono>
+#include <memory>
+
+#include "ScreenWorld.h"
+#include "model/Coach.h"
+#include "model/ListOfCoaches.h"
+#include "model/Stadium.h"
+#include "model/Team.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "screens/club/TeamMainView.h"
+#include "screens/matchday/SubstitutionsView.h"
+#include "ui/DialogPopUpView.h"
+
+using namespace zorbalo;
+using zorbalo::bench::ScreenWorld;
+
+namespace {
+
+// The first club's coach present on this device, its match against the second club the day's first.
+struct ClubTurnWorld : ScreenWorld {
+    ClubTurnWorld() : ScreenWorld(2) {
+        club = clubs[0];
+        club->SetCoach(std::make_shared<Coach>("Rui Tavares", 900, 50, true));
+        dm->allCoaches->Add(club->Coach());
+        club->SetHistoryDataLength();
+        club->InitBank(2000000);
+        club->stadium->SetNumberSeats(25000);
+        club->ResetNumPlayersAccountable();
+        match = std::make_shared<Match>(club, clubs[1], entry, 2);
+        club->PrepareMatch(*match);
+        clubs[1]->PrepareMatch(*match);
+        match->PreMatch();
+        dm->allMatches->Add(match);
+        dm->properties.gameDay.currentCalendarDay = dm->properties.globalCalendar.Count() - 1;
+    }
+    static platform::GameObject* Canvas() { return ScreenController::instance->gameObject(); }
+    template <class V> static V* Newest() {
+        platform::GameObject* canvas = Canvas();
+        for (int i = canvas->ChildCount() - 1; i >= 0; --i)
+            if (platform::GameObject* child = canvas->Child(i); !child->IsDestroyed())
+                if (V* view = child->GetComponent<V>()) return view;
+        return nullptr;
+    }
+    // Whether a screen has passed its reveal, as a player who waits to see it.
+    static bool Visible(const ZorView* view) {
+        const auto* group = view ? view->gameObject()->GetComponent<platform::CanvasGroup>() : nullptr;
+        return group && group->alpha >= 1.0f;
+    }
+    // Answers the newest pop-up: OK when it has one, else no. False when none is open.
+    static bool AnswerNewestPopUp() {
+        DialogPopUpView* popUp = Newest<DialogPopUpView>();
+        if (!popUp) return false;
+        const platform::Button* ok = popUp->okButton.Get();
+        if (ok && ok->gameObject()->activeInHierarchy())
+            popUp->OkPressed();
+        else
+            popUp->NoPressed();
+        return true;
+    }
+    // Everything the turn left on the canvas goes, with the frame that frees it.
+    void Clear() {
+        while (AnswerNewestPopUp()) {}
+        if (TeamMainView* view = Newest<TeamMainView>()) platform::GameObject::Destroy(view->gameObject());
+        ScreenController::instance->HideLoadingView();
+        platform::Engine::RunFrame();
+        club->teamMatch.SetPrepared(false);
+    }
+    // The opening up to the frame after the rows were built; its frames, or -1.
+    TeamMainView* OpenToFirstFrameWithRows(int& frames) {
+        ScreenController::instance->ShowTeamView(club, match);
+        TeamMainView* view = Newest<TeamMainView>();
+        frames = 0;
+        while (view && !view->listFilled && frames < 10) {
+            platform::Engine::RunFrame();
+            ++frames;
+        }
+        platform::Engine::RunFrame();
+        ++frames;
+        return view && view->listFilled ? view : nullptr;
+    }
+    std::shared_ptr<Team> club;
+    std::shared_ptr<Match> match;
+};
+
+} // namespace
+
+static void BM_ClubScreenOfASquadOf30OpenedToItsFirstFrameWithRows(benchmark::State& state) {
+    ClubTurnWorld world;
+    int frames = 0;
+    for (auto _ : state) {
+        if (!world.OpenToFirstFrameWithRows(frames)) state.SkipWithError("the rows were never built");
+        state.PauseTiming();
+        world.Clear();
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = frames;
+    state.counters["rows"] = static_cast<double>(world.club->Players()->Count());
+}
+BENCHMARK(BM_ClubScreenOfASquadOf30OpenedToItsFirstFrameWithRows)->Unit(benchmark::kMillisecond);
+
+// A first open: a new world and renderer per repetition, so every text of the screen is rasterised.
+static void BM_ClubScreenFirstOpenToItsFirstDrawnFrame(benchmark::State& state) {
+    ClubTurnWorld world;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    platform::Renderer::Attach(renderer);
+    const int64_t rasterised = platform::Renderer::TextRasterisations();
+    int frames = 0;
+    for (auto _ : state) {
+        if (!world.OpenToFirstFrameWithRows(frames)) state.SkipWithError("the rows were never built");
+        platform::Renderer::DrawFrame();
+    }
+    state.counters["texts"] = static_cast<double>(platform::Renderer::TextRasterisations() - rasterised);
+    platform::Renderer::Attach(nullptr);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_ClubScreenFirstOpenToItsFirstDrawnFrame)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
+// Open, answer the dialogs newest first, the best line-up, confirm: frames until the club is prepared and the
+// screen is gone.
+static void BM_ClubTurnScriptedFromOpenToHandBack(benchmark::State& state) {
+    ClubTurnWorld world;
+    int frames = 0;
+    for (auto _ : state) {
+        ScreenController::instance->ShowTeamView(world.club, world.match);
+        frames = 0;
+        bool picked = false;
+        while ((!world.club->teamMatch.Prepared() || ClubTurnWorld::Newest<TeamMainView>()) && frames < 200) {
+            platform::Engine::RunFrame();
+            ++frames;
+            TeamMainView* view = ClubTurnWorld::Newest<TeamMainView>();
+            if (!picked && !ClubTurnWorld::Visible(view)) continue;
+            if (ClubTurnWorld::AnswerNewestPopUp()) continue;
+            if (SubstitutionsView* lineUp = ClubTurnWorld::Newest<SubstitutionsView>()) {
+                if (ClubTurnWorld::Visible(lineUp)) lineUp->PlayPressed();
+                continue;
+            }
+            if (view && !picked) {
+                view->FormationSelected(-1);
+                picked = true;
+            }
+        }
+        state.PauseTiming();
+        if (!world.club->teamMatch.Prepared()) state.SkipWithError("the turn never ended");
+        world.Clear();
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = frames;
+}
+BENCHMARK(BM_ClubTurnScriptedFromOpenToHandBack)->Unit(benchmark::kMillisecond);
