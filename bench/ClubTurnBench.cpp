@@ -109,24 +109,61 @@ static void BM_ClubScreenOfASquadOf30OpenedToItsFirstFrameWithRows(benchmark::St
 }
 BENCHMARK(BM_ClubScreenOfASquadOf30OpenedToItsFirstFrameWithRows)->Unit(benchmark::kMillisecond);
 
-// A first open: a new world and renderer per repetition, so every text of the screen is rasterised.
-static void BM_ClubScreenFirstOpenToItsFirstDrawnFrame(benchmark::State& state) {
+// A first open drawn by the software renderer, its texts rasterised afresh: the screen is drawn in the first frame
+// in which it is visible (its reveal over). "openMs" is the opening through that frame's update, "drawMs" the
+// draw with the rasterisation of its texts. In a new world the font files are opened at every size the texts
+// try; with `fontsLoaded` a club screen was opened and drawn once before, on another renderer, as the game's
+// earlier screens leave the fonts loaded, so that only the rasterisation of this screen's texts is counted.
+static void FirstOpenToFirstDrawnFrame(benchmark::State& state, bool fontsLoaded) {
     ClubTurnWorld world;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* warmUp = SDL_CreateSoftwareRenderer(surface);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    int frames = 0;
+    const auto openUntilVisible = [&] {
+        TeamMainView* view = world.OpenToFirstFrameWithRows(frames);
+        while (view && !ClubTurnWorld::Visible(view) && frames < 60) {
+            platform::Engine::RunFrame();
+            ++frames;
+        }
+        if (!ClubTurnWorld::Visible(view)) state.SkipWithError("the screen never became visible");
+    };
+    if (fontsLoaded) {
+        platform::Renderer::Attach(warmUp);
+        openUntilVisible();
+        platform::Renderer::DrawFrame();
+        world.Clear();
+    }
     platform::Renderer::Attach(renderer);
     const int64_t rasterised = platform::Renderer::TextRasterisations();
-    int frames = 0;
+    double openMs = 0, drawMs = 0;
     for (auto _ : state) {
-        if (!world.OpenToFirstFrameWithRows(frames)) state.SkipWithError("the rows were never built");
+        const auto t0 = std::chrono::steady_clock::now();
+        openUntilVisible();
+        const auto t1 = std::chrono::steady_clock::now();
         platform::Renderer::DrawFrame();
+        openMs = std::chrono::duration<double, std::milli>(t1 - t0).count();
+        drawMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t1).count();
     }
+    state.counters["frames"] = frames;
+    state.counters["openMs"] = openMs;
+    state.counters["drawMs"] = drawMs;
     state.counters["texts"] = static_cast<double>(platform::Renderer::TextRasterisations() - rasterised);
     platform::Renderer::Attach(nullptr);
     SDL_DestroyRenderer(renderer);
+    SDL_DestroyRenderer(warmUp);
     SDL_FreeSurface(surface);
 }
+
+static void BM_ClubScreenFirstOpenToItsFirstDrawnFrame(benchmark::State& state) {
+    FirstOpenToFirstDrawnFrame(state, false);
+}
 BENCHMARK(BM_ClubScreenFirstOpenToItsFirstDrawnFrame)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
+static void BM_ClubScreenFirstOpenWithTheFontsLoaded(benchmark::State& state) {
+    FirstOpenToFirstDrawnFrame(state, true);
+}
+BENCHMARK(BM_ClubScreenFirstOpenWithTheFontsLoaded)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
 // Open, answer the dialogs newest first, the best line-up, confirm: frames until the club is prepared and the
 // screen is gone.

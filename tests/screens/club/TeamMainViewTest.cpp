@@ -97,6 +97,23 @@ TEST_F(TeamMainViewTest, OpensWithTheSquadAndPlaysTheTurnWithTheBestLineUp) {
 
 // A squad of 25: the shuffle takes 24 shared draws unless the game was just loaded; an ordinary turn takes one
 // engine draw for the ranking's one turn in ten, a new or loaded game's first turn runs the ranking steps.
+// With both clubs of a match human, the home club's screen lies above everything, the away club's below.
+TEST_F(TeamMainViewTest, AHomeClubsScreenIsTheNewestChildAndAnAwayClubsTheOldest) {
+    MakeWorld();
+    const auto away = MakeHuman(match->awayTeam);
+    controller->ShowTeamView(away, match);
+    controller->ShowTeamView(human, match);
+    harness->RunFrames(1);
+    const auto screens = ClubTurn::ClubScreens();
+    ASSERT_EQ(screens.size(), 2u);
+    EXPECT_EQ(Canvas()->Child(0), screens[0]->gameObject());
+    EXPECT_EQ(screens[0]->myTeam, away);
+    EXPECT_EQ(screens[1]->myTeam, human);
+    // Only the pop-ups its own opening showed lie above the home club's screen.
+    for (int i = screens[1]->gameObject()->SiblingIndex() + 1; i < Canvas()->ChildCount(); ++i)
+        EXPECT_NE(Canvas()->Child(i)->GetComponent<DialogPopUpView>(), nullptr) << i;
+}
+
 TEST_F(TeamMainViewTest, TheOpeningTakesItsDrawsByTheKindOfTurn) {
     MakeWorld();
     struct Case {
