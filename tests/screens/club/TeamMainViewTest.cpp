@@ -80,7 +80,9 @@ protected:
 
 TEST_F(TeamMainViewTest, OpensWithTheSquadAndPlaysTheTurnWithTheBestLineUp) {
     MakeWorld();
+    controller->ShowLoadingView(); // as the last turn left it
     TeamMainView* screen = Open();
+    EXPECT_TRUE(ClubTurn::OnCanvas<LoadingView>().empty()) << "the opening hides the loading overlay";
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->playerObjList.size(), 25u);
     auto* group = screen->gameObject()->GetComponent<platform::CanvasGroup>();
