@@ -13,7 +13,8 @@ What it writes (names are resource names, without ".png"):
                    in pixels).
   Art/Icons/       the dialog buttons (a coloured tile with a white glyph): icon_yes, icon_no, icon_ok,
                    icon_back, icon_team, icon_cancel, icon_info, icon_options, icon_coaches; and glyph_pause,
-                   the pause overlay's mark.
+                   the pause overlay's mark; the padlocks and the sold mark of the player lists, and the
+                   player card's buttons: icon_sell, icon_salary, icon_heal, icon_liftSuspension.
   Art/Loading/     loading_00 .. loading_23, one turn of the loading overlay's spinner.
   Art/MatchEvents/ the match-event icons the screen controller hands to the match events.
   Art/Coach/       the coach-event pictures and news icons, the icon of a coach without a club, and the
@@ -596,7 +597,7 @@ def icon_pictures(out):
 
 
 def player_state_pictures(out):
-    """The player lists' state icons: a padlock per lock colour, the sold mark, and the two row buttons."""
+    """The player lists' state icons: a padlock per lock colour, the sold mark, and the card's four buttons."""
     g = 64
     c = g / 2
     for name, color in (("Yellow", GOLD), ("Green", GREEN), ("Red", RED), ("Blue", STEEL)):
@@ -618,15 +619,44 @@ def player_state_pictures(out):
     p.paint(arrow, WHITE)
     p.save(out("Art/Icons/Player sold"))
 
+    # The player card's four row buttons, one picture each so that a coach tells them apart at a glance.
     s = 128
+    c = s / 2
     cy = s * 0.465
-    p = tile(s, STEEL)
-    glyph(p, stroke([(s * 0.42, cy - s * 0.17), (s * 0.59, cy), (s * 0.42, cy + s * 0.17)], s * 0.055), s)
-    p.save(out("Art/ZB18/Buttons/btn_next"))
+    w = s * 0.05
 
-    p = Picture(g, g)
-    glyph(p, stroke([(g * 0.3, g * 0.4), (c, g * 0.62), (g * 0.7, g * 0.4)], g * 0.06), g)
-    p.save(out("Art/ZB18/Buttons/btn_down_transparent"))
+    # Sell: a coin with a notch-free rim and an arrow leaving it to the right.
+    p = tile(s, GOLD)
+    coin = Circle(c - s * 0.08, cy, s * 0.17)
+    glyph(p, Union(Outline(coin, w * 0.5), Circle(c - s * 0.08, cy, s * 0.07),
+                   Capsule(c + s * 0.05, cy, c + s * 0.27, cy, w * 0.5),
+                   stroke([(c + s * 0.18, cy - s * 0.09), (c + s * 0.27, cy), (c + s * 0.18, cy + s * 0.09)], w)), s)
+    p.save(out("Art/Icons/icon_sell"))
+
+    # Change the salary: an arrow up beside an arrow down.
+    p = tile(s, STEEL)
+    up = Union(Capsule(c - s * 0.12, cy - s * 0.17, c - s * 0.12, cy + s * 0.18, w * 0.5),
+               stroke([(c - s * 0.23, cy - s * 0.06), (c - s * 0.12, cy - s * 0.18), (c - s * 0.01, cy - s * 0.06)], w))
+    down = Union(Capsule(c + s * 0.12, cy - s * 0.18, c + s * 0.12, cy + s * 0.17, w * 0.5),
+                 stroke([(c + s * 0.01, cy + s * 0.06), (c + s * 0.12, cy + s * 0.18), (c + s * 0.23, cy + s * 0.06)], w))
+    glyph(p, Union(up, down), s)
+    p.save(out("Art/Icons/icon_salary"))
+
+    # Heal an injury: the medical cross.
+    p = tile(s, GREEN)
+    arm = s * 0.075
+    glyph(p, Union(Box(c - arm, cy - s * 0.22, c + arm, cy + s * 0.22, s * 0.03),
+                   Box(c - s * 0.22, cy - arm, c + s * 0.22, cy + arm, s * 0.03)), s)
+    p.save(out("Art/Icons/icon_heal"))
+
+    # Lift a suspension: a red card, crossed out.
+    p = tile(s, NAVY_LIGHT)
+    card = Rotated(Box(c - s * 0.12, cy - s * 0.17, c + s * 0.12, cy + s * 0.17, s * 0.03), c, cy, -0.2)
+    p.paint(Moved(card, 0, s * 0.02), (0, 0, 0), alpha=0.25, soft=s * 0.02)
+    p.paint(card, RED)
+    p.paint(Outline(card, s * 0.008), WHITE, alpha=0.8)
+    glyph(p, Capsule(c - s * 0.22, cy + s * 0.2, c + s * 0.22, cy - s * 0.2, w * 0.55), s)
+    p.save(out("Art/Icons/icon_liftSuspension"))
 
 
 def loading_pictures(out):

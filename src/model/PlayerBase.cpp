@@ -97,19 +97,19 @@ std::shared_ptr<platform::Sprite> PlayerBase::LockedIconBlue() {
 }
 std::shared_ptr<platform::Sprite> PlayerBase::IconSell() {
     static std::shared_ptr<platform::Sprite> icon;
-    return CachedIcon(icon, "Art/ZB18/Buttons/btn_next");
+    return CachedIcon(icon, "Art/Icons/icon_sell");
 }
 std::shared_ptr<platform::Sprite> PlayerBase::IconChangeSalary() {
     static std::shared_ptr<platform::Sprite> icon;
-    return CachedIcon(icon, "Art/ZB18/Buttons/btn_next");
+    return CachedIcon(icon, "Art/Icons/icon_salary");
 }
 std::shared_ptr<platform::Sprite> PlayerBase::HealInjuryIcon() {
     static std::shared_ptr<platform::Sprite> icon;
-    return CachedIcon(icon, "Art/ZB18/Buttons/btn_down_transparent");
+    return CachedIcon(icon, "Art/Icons/icon_heal");
 }
 std::shared_ptr<platform::Sprite> PlayerBase::RemoveRedCardIcon() {
     static std::shared_ptr<platform::Sprite> icon;
-    return CachedIcon(icon, "Art/ZB18/Buttons/btn_down_transparent");
+    return CachedIcon(icon, "Art/Icons/icon_liftSuspension");
 }
 
 } // namespace zorbalo

@@ -102,7 +102,7 @@ public:
     std::string matchesViewPrefab19 = "MatchesView";
     std::string parametersViewPrefab19 = "ParametersView";
     std::string playerBuyViewPrefab19 = "PlayerBuyView";
-    std::string playerDetailsViewPrefab19 = "PlayerDetailsView";
+    std::string playerDetailsViewPrefab19 = "ParametersView";
     std::string playerListViewPrefab19 = "PlayerListView";
     std::string playerMarketViewPrefab19 = "PlayerMarketView";
     std::string playerSellViewPrefab19 = "PlayerSellView";
@@ -305,6 +305,10 @@ public:
     // announcement; every event passed loses its flag, shown or not.
     platform::Task AnnounceCoachEvents() override;
 
+    // The player card: a copy of the parameter grid's template (playerDetailsViewPrefab19) with a PlayerDetailsView
+    // added, filled with the player (screens/club/ScreenControllerPlayerDetails.cpp).
+    void ShowPlayerDetailsView(std::shared_ptr<Player> player, PlayerDetailsCallback onReturnAction) override;
+
     // ---- Stand-ins for screens built by later work -------------------------------------------------------
     // Show operations: each logs that its screen is not built yet and returns (the squad list after running
     // its close action, so that a caller holding something until it closes is released; the names editor
@@ -313,7 +317,6 @@ public:
     void ShowRankingView(bool showLoadingView, bool showWarningMessages, std::function<bool()> checkBeforeShowing);
     void ShowSaveLoadView(bool saveMode, Action onSave, Action onBack);
     void ShowEditTeamsView(bool clearOnExit, Action onTeamsEdited);
-    void ShowPlayerDetailsView(std::shared_ptr<Player> player, PlayerDetailsCallback onReturnAction) override;
     void ShowPlayerBuyView(std::shared_ptr<Coach> coach, Action onCloseView);
     void ShowPlayerSellView(std::shared_ptr<ListOfPlayers> players, std::shared_ptr<Team> team, bool mustSell,
                             Action onCloseView);

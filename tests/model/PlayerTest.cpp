@@ -447,7 +447,8 @@ TEST_F(PlayerTest, LockIconsAndTheirLegend) {
     folder.WritePicture("Art/Icons/icon_lockedGreen.png", {0, 1, 0, 255});
     folder.WritePicture("Art/Icons/icon_lockedYellow.png", {0, 0, 1, 255});
     folder.WritePicture("Art/Icons/icon_lockedRed.png", {1, 1, 0, 255});
-    folder.WritePicture("Art/ZB18/Buttons/btn_next.png", {1, 1, 1, 255});
+    folder.WritePicture("Art/Icons/icon_sell.png", {1, 1, 1, 255});
+    folder.WritePicture("Art/Icons/icon_salary.png", {0, 1, 1, 255});
     const auto green = PlayerBase::LockedIconGreen();
     const auto yellow = PlayerBase::LockedIconYellow();
     const auto sold = PlayerBase::LockedIconSold();
@@ -461,6 +462,10 @@ TEST_F(PlayerTest, LockIconsAndTheirLegend) {
     EXPECT_EQ(Player::GetLockedIcon(SellPlayer::Sold, true), sold);
     for (SellPlayer v : {SellPlayer::MinTotalPlayers, SellPlayer::MinFieldPlayers, SellPlayer::MinGoalKeepers})
         EXPECT_EQ(Player::GetLockedIcon(v, true), red);
+
+    // Selling and changing the salary have a picture each.
+    ASSERT_TRUE(PlayerBase::IconSell() && PlayerBase::IconChangeSalary());
+    EXPECT_NE(PlayerBase::IconSell()->name(), PlayerBase::IconChangeSalary()->name());
 
     auto team = NewTeam("Icons", {2, 6, 6, 4});
     auto p = team->Players()->Player(3);

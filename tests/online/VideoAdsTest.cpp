@@ -15,6 +15,8 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/services/Clock.h"
 #include "platform/services/LocalRewardedVideo.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "support/UiHarness.h"
 
 namespace zorbalo::testing {
@@ -183,6 +185,10 @@ TEST_F(VideoAdsTest, AHandlerThatRemovesItselfDoesNotSkipTheNext) {
 // panel reports Finished after its five seconds.
 TEST_F(VideoAdsTest, TheWindowPanelReportsSkippedFromItsButtonAndFinishedAfterFiveSeconds) {
     LocalRewardedVideo::SetWindowedForTests(true);
+    // The screens' canvas, as high as the screen controller's.
+    platform::GameObject* screens = platform::GameObject::Create("Screens");
+    screens->AddComponent<platform::RectTransform>();
+    screens->AddComponent<platform::Canvas>()->sortingOrder = 100;
     ads->adNotSeen.Add(this, "notSeen", [this] { calls.push_back("notSeen"); });
     ads->adSuccessfullySeen.Add(this, "seen", [this] { calls.push_back("seen"); });
     ASSERT_TRUE(ads->IsAdAvailable());
@@ -192,6 +198,18 @@ TEST_F(VideoAdsTest, TheWindowPanelReportsSkippedFromItsButtonAndFinishedAfterFi
     EXPECT_FALSE(ads->IsAdAvailable()) << "one video at a time";
     ASSERT_NE(LocalRewardedVideo::Panel(), nullptr);
     harness->RunFrames(2);
+    // Above every other canvas, the controller's included.
+    const std::vector<platform::Canvas*> canvases = platform::Canvas::TopLevelInDrawOrder();
+    ASSERT_FALSE(canvases.empty());
+    EXPECT_EQ(canvases.back()->gameObject(), LocalRewardedVideo::Panel());
+    EXPECT_EQ(UiHarness::ReadText(std::string(LocalRewardedVideo::PANEL_NAME) + "/Panel/Countdown"), "5");
+    harness->SavePicture("RewardedVideoPanel_540x960");
+    const std::string panelPath = std::string(LocalRewardedVideo::PANEL_NAME) + "/Panel";
+    const platform::UiRect whole = platform::RectTransform::RectOf(UiHarness::Find(panelPath));
+    const platform::UiRect skip = platform::RectTransform::RectOf(UiHarness::Find(panelPath + "/Skip"));
+    const platform::UiRect count = platform::RectTransform::RectOf(UiHarness::Find(panelPath + "/Countdown"));
+    EXPECT_LT(skip.height, whole.height / 4) << "a button, not a cover";
+    EXPECT_LT(skip.yMax(), count.yMin()) << "the skip button below the count-down";
     EXPECT_TRUE(harness->Press(std::string(LocalRewardedVideo::PANEL_NAME) + "/" +
                                std::string(LocalRewardedVideo::SKIP_BUTTON_PATH)));
     EXPECT_EQ(calls, std::vector<std::string>{"notSeen"});

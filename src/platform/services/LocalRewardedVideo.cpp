@@ -68,9 +68,10 @@ void Report(LocalRewardedVideo::Outcome outcome) {
 GameObject* AddRect(std::string name, GameObject* parent, Vec2 anchorMin, Vec2 anchorMax) {
     GameObject* object = GameObject::Create(std::move(name), parent);
     auto* rect = object->AddComponent<RectTransform>();
+    // Filling the part of the parent between the anchors, with no offsets.
+    rect->Stretch();
     rect->anchorMin = anchorMin;
     rect->anchorMax = anchorMax;
-    rect->Stretch();
     return object;
 }
 

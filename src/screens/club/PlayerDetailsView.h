@@ -51,6 +51,31 @@ public:
     void RedCardAdSuccessfullySeen();
     void RemoveVideoAdsCallbacks();
     void RemoveRedCardVideoAdsCallbacks();
+
+    // The title of the card's grid.
+    static constexpr std::string_view TITLE_KEY = "PLAYER_DETAILS_TITLE";
+
+    // The grid component of the template answers the template's handler names and lays the screen out, so the
+    // card registers no handlers and runs no layout of its own.
+    void Awake() override;
+    void Update() override;
+    // Removes the card's video handlers, so that the video service never calls into a card that is gone.
+    void OnDestroy() override;
+
+private:
+    // The entries of myPlayer, into playerParameters (emptied first).
+    void FillParameters();
+    // Calls the callback, when there is one.
+    void Report(ReturnAction action, std::shared_ptr<Player> player);
+    // The yes/no question of a video; Yes runs `show` on the card if it is still there.
+    void AskForVideo(std::string_view titleKey, std::string_view textKey, void (PlayerDetailsView::*show)());
+    // Subscribes the two handlers, then shows the video.
+    void ShowVideo(std::string_view seenName, void (PlayerDetailsView::*seen)(), std::string_view notSeenName,
+                   void (PlayerDetailsView::*notSeen)());
+    // The card's grid, which is not the card itself.
+    ParametersView* FindOwnGrid() const;
+    // The grid closed the screen: previous and next report nothing more, and Close is reported once.
+    bool closeReported_ = false;
 };
 
 } // namespace zorbalo

@@ -19,6 +19,7 @@
 #include "ui/ZorView.h"
 #include "world/DataManager.h"
 #include "world/GameConstants.h"
+#include "world/GameProperties.h"
 
 namespace zorbalo::testing {
 namespace {
@@ -222,6 +223,24 @@ TEST_F(SalaryTest, APlayerWhosePayTimesOnePointTwoReachesHisFairSalaryDemandsNot
     view->CheckPlayerSalaries();
     EXPECT_NE(ClubTurn::TopPopUp(), nullptr);
     EXPECT_EQ(view->playerSalaryDemand, TeamMainView::SalaryDemandFor(FairOf(*player)));
+}
+
+TEST_F(SalaryTest, ARaiseDemandNeverGoesAboveTheHighestSalary) {
+    // At the highest price level a star player earning 150,000 would ask for 216,600.
+    struct HighestPrices {
+        double level = GameProperties::PriceLevel(), inflation = GameProperties::Inflation();
+        HighestPrices() { GameProperties::SetEconomy(300.0, 0.0); }
+        ~HighestPrices() { GameProperties::SetEconomy(level, inflation); }
+    } prices;
+    const auto player = PlayerAt(6);
+    player->skill = 99;
+    OnlyCandidate(player, 150000);
+    SetMoney(2'000'000'000);
+    ASSERT_EQ(FairOf(*player), 180500);
+    view->CheckPlayerSalaries();
+    EXPECT_EQ(view->playerSalaryDemand, DataManager::PLAYER_SALARY_MAX);
+    ASSERT_TRUE(Press(Answer::Yes));
+    EXPECT_EQ(player->Salary(), DataManager::PLAYER_SALARY_MAX);
 }
 
 TEST_F(SalaryTest, APlayerWhoCannotBeSoldGetsHisDemandWithoutAChoice) {
@@ -432,6 +451,8 @@ TEST_F(SalaryTest, ThePlayerAnswersAProposal) {
 TEST_F(SalaryTest, TheCardSellsThePlayerToHisBestBidderOnceAndAsksTheOtherBiddersAgain) {
     const auto player = PlayerAt(6);
     GiveBid(player, 91000);
+    const auto other = PlayerAt(15);
+    GiveBid(other, 1); // a bid of yesterday, which the bidder is asked to renew
     const int64_t money = human->Money();
     const int64_t newSalary = bidder->AverageSalaryForSkill(player->skill);
     PlayerDetailsView* card = MakeCard(player);
@@ -450,6 +471,7 @@ TEST_F(SalaryTest, TheCardSellsThePlayerToHisBestBidderOnceAndAsksTheOtherBidder
     EXPECT_TRUE(human->Players()->Contains(player));
     EXPECT_NE(ClubTurn::TextOf(ClubTurn::TopPopUp()).find(bidder->Name()), std::string::npos);
     EXPECT_EQ(card->myPlayer, player);
+    EXPECT_TRUE(other->BestOfferTeam() == nullptr || other->BestOfferValue() != 1) << "the bidder was not asked again";
     ASSERT_TRUE(Press(Answer::Ok));
 
     // A second confirmation of the same sale: only the warning.
@@ -505,6 +527,36 @@ TEST_F(SalaryTest, PreviousAndNextGoRoundTheSquadAndScrollTheRowIntoView) {
     view->OnPlayerDetailsReturnAction(card->gameObject(), stranger, PlayerDetailsReturnAction::Next);
     EXPECT_EQ(view->selectedPlayer, last);
     EXPECT_EQ(card->myPlayer, last);
+}
+
+TEST_F(SalaryTest, ATappedRowOpensThePlayersCardWhoseButtonsTheScreenCarriesOut) {
+    const auto player = PlayerAt(3);
+    harness->TapAt(UiHarness::CenterOf(view->playerObjList.at(player).Get()));
+    harness->RunFrames(ClubTurn::kShowFrames);
+    const auto cards = ClubTurn::OnCanvas<PlayerDetailsView>();
+    ASSERT_EQ(cards.size(), 1u);
+    PlayerDetailsView* card = cards.back();
+    EXPECT_EQ(card->myPlayer, player);
+    EXPECT_EQ(view->selectedPlayer, player);
+    EXPECT_TRUE(view->playerObjList.at(player)->Find("Frame")->activeSelf());
+
+    card->OnNextPressed();
+    EXPECT_EQ(view->selectedPlayer, PlayerAt(4));
+    EXPECT_EQ(card->myPlayer, PlayerAt(4));
+    EXPECT_FALSE(view->playerObjList.at(player)->Find("Frame")->activeSelf());
+
+    // The salary change hides the card behind the dialog; going back shows it again.
+    card->OnChangeSalaryPressed();
+    harness->RunFrames(2);
+    EXPECT_TRUE(SalaryPanel()->activeSelf());
+    auto* group = card->gameObject()->GetComponent<platform::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->alpha, 0.0f);
+    ASSERT_TRUE(harness->Press("_Canvas/" + view->gameObject()->name + "/ChangeSalaryPanel/Content/CancelButton"));
+    harness->RunFrames(ClubTurn::kShowFrames);
+    EXPECT_FALSE(SalaryPanel()->activeSelf());
+    EXPECT_EQ(group->alpha, 1.0f);
+    EXPECT_EQ(card->myPlayer, PlayerAt(4));
 }
 
 TEST_F(SalaryTest, TheCardHealsLiftsSuspensionsAndIgnoresBuying) {
