@@ -43,6 +43,8 @@ struct ClubTurnWorld : ScreenWorld {
         match->PreMatch();
         dm->allMatches->Add(match);
         dm->properties.gameDay.currentCalendarDay = dm->properties.globalCalendar.Count() - 1;
+        // The season's sponsorship is paid: the openings measured show the screen alone, without its message.
+        club->teamSeason.SetReceivedSponsorship(true);
     }
     static platform::GameObject* Canvas() { return ScreenController::instance->gameObject(); }
     template <class V> static V* Newest() {
@@ -165,21 +167,27 @@ static void BM_ClubScreenFirstOpenWithTheFontsLoaded(benchmark::State& state) {
 }
 BENCHMARK(BM_ClubScreenFirstOpenWithTheFontsLoaded)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
-// Open, answer the dialogs newest first, the best line-up, confirm: frames until the club is prepared and the
-// screen is gone.
+// Open, answer the dialogs newest first (the sponsorship's message), the best line-up, confirm: frames until the
+// club is prepared and the screen is gone.
 static void BM_ClubTurnScriptedFromOpenToHandBack(benchmark::State& state) {
     ClubTurnWorld world;
+    world.club->teamSeason.SetReceivedSponsorship(false);
     int frames = 0;
+    int dialogs = 0;
     for (auto _ : state) {
         ScreenController::instance->ShowTeamView(world.club, world.match);
         frames = 0;
+        dialogs = 0;
         bool picked = false;
         while ((!world.club->teamMatch.Prepared() || ClubTurnWorld::Newest<TeamMainView>()) && frames < 200) {
             platform::Engine::RunFrame();
             ++frames;
             TeamMainView* view = ClubTurnWorld::Newest<TeamMainView>();
             if (!picked && !ClubTurnWorld::Visible(view)) continue;
-            if (ClubTurnWorld::AnswerNewestPopUp()) continue;
+            if (ClubTurnWorld::AnswerNewestPopUp()) {
+                ++dialogs;
+                continue;
+            }
             if (SubstitutionsView* lineUp = ClubTurnWorld::Newest<SubstitutionsView>()) {
                 if (ClubTurnWorld::Visible(lineUp)) lineUp->PlayPressed();
                 continue;
@@ -192,8 +200,11 @@ static void BM_ClubTurnScriptedFromOpenToHandBack(benchmark::State& state) {
         state.PauseTiming();
         if (!world.club->teamMatch.Prepared()) state.SkipWithError("the turn never ended");
         world.Clear();
+        // Every turn measured pays the sponsorship and has its message to answer.
+        world.club->teamSeason.SetReceivedSponsorship(false);
         state.ResumeTiming();
     }
     state.counters["frames"] = frames;
+    state.counters["dialogs"] = dialogs;
 }
 BENCHMARK(BM_ClubTurnScriptedFromOpenToHandBack)->Unit(benchmark::kMillisecond);
