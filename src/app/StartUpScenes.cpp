@@ -8,6 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/log/Log.h"
+#include "platform/resources/Resources.h"
 #include "platform/ui/Template.h"
 #include "screens/RegisterScreens.h"
 #include "screens/frontend/MenuManager.h"
@@ -34,6 +35,11 @@ void StartUpScenes::BuildFirstScene() {
         data->CreateSoundSources();
         // The catalogue of club logos and shirts lives beside the data manager, so it too outlasts every scene.
         data->gameObject()->AddComponent<LoadLogosAndShirts>();
+        // The card and injury marks of the player rows that the model fills.
+        data->redCardIcon = platform::Resources::LoadSprite("Art/MatchEvents/red_card");
+        data->yellowCardIcon = platform::Resources::LoadSprite("Art/MatchEvents/yellow_card");
+        data->secondYellowCardIcon = platform::Resources::LoadSprite("Art/MatchEvents/second_yellow_card");
+        data->injuryIcon = platform::Resources::LoadSprite("Art/MatchEvents/injury");
     }
     // The rewarded videos, kept across scene loads by the component itself.
     GameObject::Create("VideoAds")->AddComponent<VideoAds>();

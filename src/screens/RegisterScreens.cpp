@@ -4,6 +4,7 @@
 #include "platform/ui/Template.h"
 #include "screens/club/AboutView.h"
 #include "screens/club/BankView.h"
+#include "screens/club/PlayerBuyView.h"
 #include "screens/club/ScoreView.h"
 #include "screens/club/StadiumView.h"
 #include "screens/club/TeamMainView.h"
@@ -36,6 +37,7 @@ void RegisterScreens() {
     platform::TemplateRegistry::Register<LeagueCalendarView>("LeagueCalendarView");
     platform::TemplateRegistry::Register<MatchesView>("MatchesView");
     platform::TemplateRegistry::Register<MenuManager>("MenuManager");
+    platform::TemplateRegistry::Register<PlayerBuyView>("PlayerBuyView");
     platform::TemplateRegistry::Register<SaveLoadView>("SaveLoadView");
     platform::TemplateRegistry::Register<ScoreView>("ScoreView");
     platform::TemplateRegistry::Register<StadiumView>("StadiumView");

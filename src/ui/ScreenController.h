@@ -254,6 +254,10 @@ public:
     // Only in a social game with a human coach: his scores, until the close button; otherwise ends at once.
     platform::Task ShowCoachScoreView() override;
 
+    // ---- Transfer search (screens/club/ScreenControllerPlayerBuy.cpp) -------------------------------------
+    // The coach's search of the market and his purchases; onCloseView runs when it is left. Returns at once.
+    void ShowPlayerBuyView(std::shared_ptr<Coach> coach, Action onCloseView);
+
     // ---- The coaches screen (screens/frontend/ScreenControllerCoaches.cpp) -----------------------------------
     // In its in-game mode, returning at once; onClose runs when it closes (may be none).
     void ShowCoachesView(Action onClose);
@@ -317,7 +321,6 @@ public:
     void ShowRankingView(bool showLoadingView, bool showWarningMessages, std::function<bool()> checkBeforeShowing);
     void ShowSaveLoadView(bool saveMode, Action onSave, Action onBack);
     void ShowEditTeamsView(bool clearOnExit, Action onTeamsEdited);
-    void ShowPlayerBuyView(std::shared_ptr<Coach> coach, Action onCloseView);
     void ShowPlayerSellView(std::shared_ptr<ListOfPlayers> players, std::shared_ptr<Team> team, bool mustSell,
                             Action onCloseView);
     void ShowPlayerMarketView();

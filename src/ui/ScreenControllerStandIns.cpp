@@ -37,7 +37,6 @@ void ScreenController::ShowEditTeamsView(bool, Action onTeamsEdited) {
     HideLoadingView();
     if (onTeamsEdited) onTeamsEdited();
 }
-void ScreenController::ShowPlayerBuyView(std::shared_ptr<Coach>, Action) { StandIn("ShowPlayerBuyView"); }
 void ScreenController::ShowPlayerSellView(std::shared_ptr<ListOfPlayers>, std::shared_ptr<Team>, bool, Action) {
     StandIn("ShowPlayerSellView");
 }

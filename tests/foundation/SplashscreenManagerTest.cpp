@@ -24,6 +24,7 @@
 #include "foundation/LanguageController.h"
 #include "foundation/Util.h"
 #include "foundation/ZorbaloOptions.h"
+#include "online/VideoAds.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
@@ -148,6 +149,12 @@ private:
 TEST_F(StartUpRoadTest, AFirstStartAsksTheLanguageThenPlaysTheSplashAndASecondStartDoesNotAskAgain) {
     StartProgram();
     harness->RunFrames(1);
+    // The first scene's services: the rewarded videos, and the marks of the player rows the model fills.
+    EXPECT_NE(VideoAds::instance, nullptr);
+    ASSERT_NE(DataManager::instance, nullptr);
+    for (const auto* icon : {&DataManager::instance->redCardIcon, &DataManager::instance->yellowCardIcon,
+                             &DataManager::instance->secondYellowCardIcon, &DataManager::instance->injuryIcon})
+        EXPECT_NE(*icon, nullptr);
     // No language stored: the picker, with the system's language (Portuguese) preselected.
     ASSERT_TRUE(PickerOpen());
     EXPECT_EQ(LanguageController::activeLanguage, std::optional<std::string>("PT-BR"));
