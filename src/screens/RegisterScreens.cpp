@@ -5,6 +5,9 @@
 #include "screens/club/AboutView.h"
 #include "screens/club/BankView.h"
 #include "screens/club/PlayerBuyView.h"
+#include "screens/club/PlayerListView.h"
+#include "screens/club/PlayerMarketView.h"
+#include "screens/club/PlayerSellView.h"
 #include "screens/club/ScoreView.h"
 #include "screens/club/StadiumView.h"
 #include "screens/club/TeamMainView.h"
@@ -38,6 +41,9 @@ void RegisterScreens() {
     platform::TemplateRegistry::Register<MatchesView>("MatchesView");
     platform::TemplateRegistry::Register<MenuManager>("MenuManager");
     platform::TemplateRegistry::Register<PlayerBuyView>("PlayerBuyView");
+    platform::TemplateRegistry::Register<PlayerListView>("PlayerListView");
+    platform::TemplateRegistry::Register<PlayerMarketView>("PlayerMarketView");
+    platform::TemplateRegistry::Register<PlayerSellView>("PlayerSellView");
     platform::TemplateRegistry::Register<SaveLoadView>("SaveLoadView");
     platform::TemplateRegistry::Register<ScoreView>("ScoreView");
     platform::TemplateRegistry::Register<StadiumView>("StadiumView");

@@ -258,6 +258,18 @@ public:
     // The coach's search of the market and his purchases; onCloseView runs when it is left. Returns at once.
     void ShowPlayerBuyView(std::shared_ptr<Coach> coach, Action onCloseView);
 
+    // ---- The transfer lists (screens/club/ScreenControllerPlayerLists.cpp) ---------------------------------
+    // The club's players that other clubs have bid for, each sold to his best bidder (the list is the club's own
+    // squad list, which the screen sorts by position); with mustSell the back button stays disabled until one
+    // sale. onCloseView runs when the screen is left. Returns at once.
+    void ShowPlayerSellView(std::shared_ptr<ListOfPlayers> players, std::shared_ptr<Team> team, bool mustSell,
+                            Action onCloseView);
+    // A club's squad; a purchase list for baseTeam when baseTeam is another club and the shown club's coach
+    // does not play on this device. onClose (may be none) runs when the list closes. Returns at once.
+    void ShowPlayerListView(std::shared_ptr<Team> team, std::shared_ptr<Team> baseTeam, Action onClose = {});
+    // The game's transfer log, newest first. Returns at once.
+    void ShowPlayerMarketView();
+
     // ---- The coaches screen (screens/frontend/ScreenControllerCoaches.cpp) -----------------------------------
     // In its in-game mode, returning at once; onClose runs when it closes (may be none).
     void ShowCoachesView(Action onClose);
@@ -314,16 +326,11 @@ public:
     void ShowPlayerDetailsView(std::shared_ptr<Player> player, PlayerDetailsCallback onReturnAction) override;
 
     // ---- Stand-ins for screens built by later work -------------------------------------------------------
-    // Show operations: each logs that its screen is not built yet and returns (the squad list after running
-    // its close action, so that a caller holding something until it closes is released; the names editor
-    // after hiding the loading overlay and running its action, as the editor does when it closes).
-    void ShowPlayerListView(std::shared_ptr<Team> team, std::shared_ptr<Team> baseTeam, Action onClose = {});
+    // Show operations: each logs that its screen is not built yet and returns (the names editor after hiding
+    // the loading overlay and running its action, as the editor does when it closes).
     void ShowRankingView(bool showLoadingView, bool showWarningMessages, std::function<bool()> checkBeforeShowing);
     void ShowSaveLoadView(bool saveMode, Action onSave, Action onBack);
     void ShowEditTeamsView(bool clearOnExit, Action onTeamsEdited);
-    void ShowPlayerSellView(std::shared_ptr<ListOfPlayers> players, std::shared_ptr<Team> team, bool mustSell,
-                            Action onCloseView);
-    void ShowPlayerMarketView();
     // Waiting routines: each logs that its screen is not built yet and ends at once.
     platform::Task ShowMatchesView() override;
 

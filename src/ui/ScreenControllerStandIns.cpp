@@ -22,12 +22,6 @@ platform::Task ScreenController::StandInTask(std::string operation) {
 
 // ---- Show operations ---------------------------------------------------------------------------------------
 
-// The squad list runs its close action when it closes; so does its stand-in before it ends, or a caller
-// holding something until then (the standings' count-down) would hold it for ever.
-void ScreenController::ShowPlayerListView(std::shared_ptr<Team>, std::shared_ptr<Team>, Action onClose) {
-    StandIn("ShowPlayerListView");
-    if (onClose) onClose();
-}
 void ScreenController::ShowRankingView(bool, bool, std::function<bool()>) { StandIn("ShowRankingView"); }
 // The start menu empties the world and shows the loading overlay before it opens the names editor, which hides
 // the overlay and runs its action when it closes; so does its stand-in, or the menu would stay under the
@@ -37,9 +31,5 @@ void ScreenController::ShowEditTeamsView(bool, Action onTeamsEdited) {
     HideLoadingView();
     if (onTeamsEdited) onTeamsEdited();
 }
-void ScreenController::ShowPlayerSellView(std::shared_ptr<ListOfPlayers>, std::shared_ptr<Team>, bool, Action) {
-    StandIn("ShowPlayerSellView");
-}
-void ScreenController::ShowPlayerMarketView() { StandIn("ShowPlayerMarketView"); }
 
 } // namespace zorbalo

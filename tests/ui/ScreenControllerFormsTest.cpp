@@ -26,6 +26,8 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Template.h"
 #include "platform/ui/Toggle.h"
+#include "screens/RegisterScreens.h"
+#include "screens/club/PlayerListView.h"
 #include "foundation/BooleanObj.h"
 #include "ui/MsgDlgView.h"
 #include "ui/ParametersView.h"
@@ -281,6 +283,7 @@ TEST_F(CoachDialogsTest, EveryFlaggedEventOfAPresentCoachIsAnnouncedOnceAndTheOt
 }
 
 TEST_F(CoachDialogsTest, AnInvitationIsAnsweredByYesOrNoAndTheSquadButtonLeavesItOpen) {
+    RegisterScreens();
     auto coach = std::make_shared<Coach>("Rui Matos", 101, 60, true, "guid-human");
     std::shared_ptr<Team> club = NewTeam("Vila Serena");
     auto accepted = std::make_shared<BooleanObj>(false);
@@ -292,10 +295,15 @@ TEST_F(CoachDialogsTest, AnInvitationIsAnsweredByYesOrNoAndTheSquadButtonLeavesI
     EXPECT_EQ(UiHarness::ReadText("_Canvas/MsgDlgImgView/TitleBar/Title"), "Job offer");
     EXPECT_NE(UiHarness::ReadText("_Canvas/MsgDlgImgView/Message").find("Vila Serena"), std::string::npos);
     ASSERT_TRUE(harness->Press("_Canvas/MsgDlgImgView/ButtonCustom1"));
-    EXPECT_EQ(CountLogged(platform::LogLevel::Warning, "ShowPlayerListView: stand-in"), 1);
     harness->RunFrames(2);
+    // The inviting club's squad opens above the dialog, which stays open under it.
+    auto* squad = UiHarness::FindComponent<PlayerListView>("_Canvas/PlayerListView");
+    ASSERT_NE(squad, nullptr);
+    EXPECT_EQ(squad->myTeam, club);
     EXPECT_FALSE(decided->Value());
     EXPECT_FALSE(routine.IsDone());
+    squad->BackPressed();
+    harness->RunFrames(1);
     ASSERT_TRUE(harness->Press("_Canvas/MsgDlgImgView/ButtonYes"));
     harness->RunFrames(1);
     EXPECT_TRUE(routine.IsDone());

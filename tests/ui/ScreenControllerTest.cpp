@@ -215,12 +215,8 @@ TEST_F(ScreenControllerTest, TheCoverDrawsAboveTheOtherScenesAndBelowTheScreens)
 }
 
 TEST_F(ScreenControllerTest, TheStandInsOfLaterScreensLogAndEndAtOnce) {
-    controller->ShowPlayerMarketView();
-    // The squad list's stand-in runs the action given for its closing before it ends.
-    int closed = 0;
-    controller->ShowPlayerListView(nullptr, nullptr, [&closed] { ++closed; });
-    EXPECT_EQ(closed, 1);
-    for (const char* name : {"ShowPlayerMarketView", "ShowPlayerListView"})
+    controller->ShowRankingView(false, false, {});
+    for (const char* name : {"ShowRankingView"})
         EXPECT_EQ(CountLogged(platform::LogLevel::Warning, std::string(name) + ": stand-in"), 1) << name;
     EXPECT_EQ(LiveScreens(), 0);
 }

@@ -17,6 +17,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "screens/club/PlayerSellView.h"
 #include "screens/frontend/SaveLoadView.h"
 #include "ui/LoadingView.h"
 
@@ -198,8 +199,12 @@ TEST_F(TeamMainViewTest, ADebtForcesASaleOnlyWithASellablePlayerWhoHasABidder) {
         EXPECT_EQ(Shows(LanguageController::Translate("TEAM_SALARYRAISE")), c.raise);
         if (forced) {
             ClubTurn::AnswerAll(*harness, Answer::Ok);
-            EXPECT_EQ(CountLogged(platform::LogLevel::Warning, "ShowPlayerSellView: stand-in"), 1)
-                << "OK opens the sale of the squad";
+            harness->RunFrames(ScreenTest::SHOW_FRAMES);
+            auto* sale = UiHarness::FindComponent<PlayerSellView>("_Canvas/PlayerSellView");
+            ASSERT_NE(sale, nullptr) << "OK opens the sale of the squad";
+            EXPECT_TRUE(sale->mustSell);
+            EXPECT_EQ(ListRowsAt("_Canvas/PlayerSellView/TablePanel/Viewport/Content").size(), 1u)
+                << "the one player with a bidder";
         }
         CloseAll();
         for (const auto& d : divisions) d->teams.Clear();

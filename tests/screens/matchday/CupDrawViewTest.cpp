@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerInput.h"
 #include "platform/ui/Text.h"
+#include "screens/club/PlayerListView.h"
 #include "screens/matchday/CupDrawView.h"
 #include "screens/matchday/MatchDayFixture.h"
 
@@ -198,7 +199,16 @@ TEST_F(CupDrawViewTest, InSaleModeEveryClubOpensItsSquadListAndInNormalModeNone)
         TapOn(rows[1]->FindPath("Team1Prefab"));
         TapOn(rows[1]->FindPath("Team2Prefab"));
         TapOn(rows[3]);
-        EXPECT_EQ(CountLogged(platform::LogLevel::Warning, "ShowPlayerListView"), sale ? 3 : 0);
+        // Each tap opened a squad list on behalf of the base club.
+        std::vector<PlayerListView*> lists;
+        for (int i = 0; i < Canvas()->ChildCount(); ++i)
+            if (auto* list = Canvas()->Child(i)->GetComponent<PlayerListView>(); list && !list->IsClosed())
+                lists.push_back(list);
+        ASSERT_EQ(lists.size(), sale ? 3u : 0u);
+        for (PlayerListView* list : lists) {
+            EXPECT_EQ(list->baseTeam, Club(2));
+            list->Close();
+        }
         view->Close();
         harness->RunFrames(1);
     }

@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/PointerInput.h"
 #include "platform/ui/Text.h"
+#include "screens/club/PlayerListView.h"
 #include "screens/matchday/MatchDayFixture.h"
 #include "screens/matchday/StandingsView.h"
 #include "ui/ResizeCellGroup.h"
@@ -228,15 +229,23 @@ TEST_F(StandingsViewTest, AnOpenSquadListHoldsTheCountDownAndItsClosingStartsItA
     const float left = view->secondsTimer;
     EXPECT_EQ(FrameOfEnd(1500), -1);
     EXPECT_FLOAT_EQ(view->secondsTimer, left);
-    // A row's tap opens the squad list (its stand-in closes at once, running the list's close action): the
-    // hold ends and a full count-down runs from the tap.
+    // A row's tap opens that club's squad list, which holds the count-down while it shows; its back button
+    // closes it, the hold ends and a full count-down runs from there.
+    view->pauseTimer = false;
     const auto rows = Rows();
     ASSERT_EQ(rows.size(), 4u);
     TapRow(rows[1]);
-    const int tappedIn = frame;
+    auto* squad = UiHarness::FindComponent<PlayerListView>("_Canvas/PlayerListView");
+    ASSERT_NE(squad, nullptr);
+    EXPECT_EQ(squad->myTeam, divisions[0]->teams.Get(1));
+    EXPECT_TRUE(view->pauseTimer);
+    const float held = view->secondsTimer;
+    EXPECT_EQ(FrameOfEnd(frame + 1500), -1);
+    EXPECT_FLOAT_EQ(view->secondsTimer, held);
+    ASSERT_TRUE(harness->Press("_Canvas/PlayerListView/BackButton"));
+    const int closedIn = frame;
     EXPECT_FALSE(view->pauseTimer);
-    EXPECT_EQ(CountLogged(platform::LogLevel::Warning, "ShowPlayerListView"), 1);
-    EXPECT_EQ(FrameOfEnd(3000), tappedIn + 640);
+    EXPECT_EQ(FrameOfEnd(frame + 3000), closedIn + 640);
 }
 
 } // namespace
