@@ -30,6 +30,15 @@ struct WaitingKey {
 } // namespace
 
 std::optional<std::string> StyleConfig::FillTemplate(std::string_view keyTemplate, std::string_view value) {
+    // Nearly every key has one plain "{0}" and no other brace, which the formatter would fill the same way.
+    const size_t brace = keyTemplate.find_first_of("{}");
+    if (brace == std::string_view::npos) return std::string(keyTemplate);
+    if (keyTemplate.substr(brace, 3) == "{0}" && keyTemplate.find_first_of("{}", brace + 3) == std::string_view::npos) {
+        std::string key;
+        key.reserve(keyTemplate.size() - 3 + value.size());
+        key.append(keyTemplate.substr(0, brace)).append(value).append(keyTemplate.substr(brace + 3));
+        return key;
+    }
     FormatResult key = CompositeFormat::FormatWith(keyTemplate, value);
     if (key.ok) return std::move(key.text);
     platform::Log::Warningf("The style key \"{}\" is not well formed ({}); it has no value", keyTemplate,

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/CompositeFormat.h"
 #include "foundation/Util.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/ResourceFolder.h"
@@ -125,6 +126,19 @@ TEST_F(StyleConfigReadTest, TheLookupFollowsAChainOf64StepsAndNoMore) {
         EXPECT_EQ(ValueOf(dictionary, "#K0"), c.expected);
         const bool resolved = c.expected == "end";
         EXPECT_EQ(ValueOf(dictionary, "#K1"), resolved ? std::optional<std::string>("end") : std::nullopt);
+    }
+}
+
+// A key template is filled as the composite formatter fills it, whether or not it takes the short way of a
+// single plain "{0}".
+TEST(StyleConfigTemplateTest, AKeyIsFilledAsTheFormatterFillsIt) {
+    for (const std::string_view keyTemplate :
+         {"Button.{0}.TextColor", "{0}", "{0}.Font", "Plain.Key", "", "{0}.{0}.Color", "{{0}}.X", "A.{0}}", "A.{1}",
+          "A.{0,3}", "A.{ 0}", "A.{0", "}.{0}", "{0}{"}) {
+        const FormatResult formatted = CompositeFormat::FormatWith(keyTemplate, "Green");
+        const std::optional<std::string> filled = StyleConfig::FillTemplate(keyTemplate, "Green");
+        EXPECT_EQ(filled.has_value(), formatted.ok) << keyTemplate;
+        if (filled && formatted.ok) EXPECT_EQ(*filled, formatted.text) << keyTemplate;
     }
 }
 

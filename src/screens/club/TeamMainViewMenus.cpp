@@ -352,6 +352,8 @@ void TeamMainView::ShowMenu(Menu menu) {
     }
     AddMenuCloseItem();
     if (GameObject* panel = menuPanel.Get()) panel->SetActive(true);
+    // The panel was hidden during the screen's layout passes: lay it out with its new items.
+    ForceRearrangeElements();
 }
 
 // An item from the template under the group: its text, the kind's look, and what a press does. The item's

@@ -1,18 +1,18 @@
-// A coach's walk through the finance screens as a player taps them, headless: the stadium of a 5,000-seat club
-// with 51,000,000 grown block by block until it is full, the statement that lists those purchases, the gate
-// incomes, and the about screen's tap and holds with the real pointer. The club screen's finance menu is not
-// built yet, so the walk opens each screen with the call that menu makes, and the stadium's closing action
-// stands in for the club screen's redraw by reading the same figures.
+// A coach's walk through the finance screens as a player taps them, headless, from the club screen's finance
+// menu: the stadium of a 5,000-seat club with 51,000,000 grown block by block until it is full, the club
+// screen's money and seats redrawn after it, the statement that lists those purchases, the gate incomes, and
+// the about screen's tap and holds with the real pointer.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "model/Player.h"
 #include "model/TicketIncome.h"
 #include "platform/engine/Input.h"
 #include "platform/ui/Button.h"
 #include "screens/club/AboutView.h"
-#include "screens/club/FinanceScreensFixture.h"
+#include "screens/club/TeamMainFixture.h"
 #include "ui/ParametersView.h"
 
 namespace zorbalo::testing {
@@ -20,8 +20,9 @@ namespace {
 
 constexpr const char* kStadium = "_Canvas/StadiumView";
 constexpr const char* kPopUp = "_Canvas/DialogPopUpSimple";
+constexpr const char* kClubScreen = "_Canvas/TeamMainView";
 
-class FinanceScreensWalkTest : public FinanceScreensTest {
+class FinanceScreensWalkTest : public TeamMainTest {
 protected:
     // A press on the element held for `frames` frames, then the release.
     void Hold(const std::string& path, int frames) {
@@ -33,20 +34,39 @@ protected:
         platform::Input::primaryPointerHeld = false;
         harness->RunFrames(1);
     }
+    // Opens the club screen's finance menu and taps one of its entries.
+    void FinanceEntry(const std::string& item) {
+        ASSERT_TRUE(harness->Press(std::string(kClubScreen) + "/MainButtons/FinanceButton"));
+        harness->RunFrames(2);
+        ASSERT_TRUE(harness->Press(std::string(kClubScreen) + "/MenuPanel/MenuFrame/MenuGroup/" + item));
+        harness->RunFrames(ScreenTest::SHOW_FRAMES);
+    }
 };
 
-TEST_F(FinanceScreensWalkTest, AClubGrowsItsStadiumToTheFullThenReadsItsBooksAndTheAboutScreen) {
-    club = MakeHumanClub("Clube Alvorada", 5000, 51000000);
-    auto visitor = MakeClub("Atlético Serrano");
+TEST_F(FinanceScreensWalkTest, AClubGrowsItsStadiumToTheFullFromTheClubScreenThenReadsItsBooksAndTheAboutScreen) {
+    // The human coach's club at home on a league day, its season's sponsorship already paid.
+    MakeDivisions(1, 4);
+    const auto entry = MakeEntry(MatchType::League, CompetitionType::League);
+    const auto club = MakeHuman(divisions[0]->teams.Get(0), 51000000, 5000);
+    human = club;
+    const auto visitor = divisions[0]->teams.Get(1);
+    match = AddMatch(club, visitor, entry);
+    AddMatch(divisions[0]->teams.Get(2), divisions[0]->teams.Get(3), entry);
+    club->teamMatch.SetPrepared(false);
+    club->teamSeason.SetReceivedSponsorship(true);
+    // Salaries fixed for a while: with this much money an underpaid player would demand a raise, and a refused
+    // raise sells him, which the statement would list.
+    for (const auto& item : *club->Players()) static_cast<Player*>(item.get())->SetLockedFor(10);
     club->teamTicketIncomeList->Add(std::make_shared<TicketIncome>(visitor, "League", 20, 4800, 96000));
+    ASSERT_TRUE(Open());
+    ClubTurn::AnswerAll(*harness);
+    harness->RunFrames(2);
+    ASSERT_EQ(club->Money(), 51000000);
 
-    // 1-2: the stadium, bought full.
-    std::string clubScreenMoney, clubScreenSeats;
-    controller->ShowStadiumView(club, [&] {
-        clubScreenMoney = Util::MoneyString(club->Money());
-        clubScreenSeats = Util::AttendanceString(club->stadium->NumberSeats());
-    });
-    harness->RunFrames(ScreenTest::SHOW_FRAMES);
+    // 1-2: the stadium from the finance menu, bought full.
+    FinanceEntry("TEAM_FINANCESTADIUMBUTTON");
+    ASSERT_TRUE(UiHarness::Find(kStadium));
+    EXPECT_FALSE(UiHarness::Find(std::string(kClubScreen) + "/MenuPanel")->activeSelf()) << "the menu hides";
     std::vector<std::string> paid;
     for (int purchase = 0; purchase < 25; ++purchase) {
         auto* buy = UiHarness::FindComponent<platform::Button>(std::string(kStadium) + "/BuyButton");
@@ -74,12 +94,12 @@ TEST_F(FinanceScreensWalkTest, AClubGrowsItsStadiumToTheFullThenReadsItsBooksAnd
     ASSERT_TRUE(harness->Press(std::string(kStadium) + "/BackButton"));
     harness->RunFrames(2);
     EXPECT_FALSE(UiHarness::Find(kStadium));
-    EXPECT_EQ(clubScreenMoney, "€ 0");
-    EXPECT_EQ(clubScreenSeats, "100,000");
+    TeamMainView* screen = ClubTurn::ClubScreens().back();
+    EXPECT_EQ(screen->bankAmount->text, "€ 0");
+    EXPECT_EQ(screen->myStadium->text, "100,000 seats");
 
     // 4: the statement's first 19 rows are the purchases, newest first, above the initial money.
-    controller->ShowBankAccount(club->TeamBank());
-    harness->RunFrames(ScreenTest::SHOW_FRAMES);
+    FinanceEntry("TEAM_FINANCEBANKBUTTON");
     const auto rows = ListRowsAt("_Canvas/BankView/TablePanel/Viewport/Content");
     ASSERT_EQ(rows.size(), 20u);
     int64_t balance = 0;
@@ -95,12 +115,11 @@ TEST_F(FinanceScreensWalkTest, AClubGrowsItsStadiumToTheFullThenReadsItsBooksAnd
     ASSERT_TRUE(harness->Press("_Canvas/BankView/BackButton"));
     harness->RunFrames(2);
 
-    // 5: the gate incomes, then the about screen.
-    controller->ShowTicketsView(club->teamTicketIncomeList);
-    harness->RunFrames(ScreenTest::SHOW_FRAMES);
+    // 5: the gate incomes from the finance menu, then the about screen.
+    FinanceEntry("TEAM_FINANCETICKETSBUTTON");
     const auto gates = ListRowsAt("_Canvas/TicketsView/TablePanel/Viewport/Content");
     ASSERT_EQ(gates.size(), 1u);
-    EXPECT_EQ(CellText(gates[0], "Opponent/Name"), "Atlético Serrano");
+    EXPECT_EQ(CellText(gates[0], "Opponent/Name"), visitor->Name());
     ASSERT_TRUE(harness->Press("_Canvas/TicketsView/BackButton"));
     harness->RunFrames(2);
 
