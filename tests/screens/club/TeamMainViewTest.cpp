@@ -426,8 +426,10 @@ TEST_F(TeamMainBonusTest, AScreenClosedWhileSubscribedLeavesNoHandler) {
     MakeWorld(3);
     TeamMainView* screen = Open();
     ASSERT_NE(screen, nullptr);
+    // Subscribed as when its video is showing, and once more under another name.
     VideoAds::instance->adSuccessfullySeen.Add(screen, "DailyAdSuccessfullySeen", [] {});
     VideoAds::instance->adNotSeen.Add(screen, "RemoveVideoAdsCallbacks", [] {});
+    VideoAds::instance->adNotSeen.Add(screen, "Other", [] {});
     screen->Close();
     harness->RunFrames(2);
     EXPECT_TRUE(VideoAds::instance->adSuccessfullySeen.Empty());
