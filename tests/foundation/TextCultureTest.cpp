@@ -57,6 +57,17 @@ TEST_F(TextCultureTest, LowerCasesBeyondAscii) {
     EXPECT_EQ(TextCulture::ToLower("I"), "i");
 }
 
+// A club's name in the club screen's panels: accents kept, a letter that grows ("ß" to "SS") grown.
+TEST_F(TextCultureTest, UpperCasesBeyondAscii) {
+    TextCulture::SetCurrent("en");
+    EXPECT_EQ(TextCulture::ToUpper("Atl\xC3\xA9tico S\xC3\xA3o Jo\xC3\xA3o"), "ATL\xC3\x89TICO S\xC3\x83O JO\xC3\x83O");
+    EXPECT_EQ(TextCulture::ToUpper("Stra\xC3\x9F" "e"), "STRASSE");
+    EXPECT_EQ(TextCulture::ToUpper(""), "");
+    TextCulture::SetCurrent("tr");
+    EXPECT_EQ(TextCulture::ToUpper("i"), "\xC4\xB0") << "Turkish dotted capital I";
+    TextCulture::SetCurrent("en");
+}
+
 TEST_F(TextCultureTest, LengthsAndCutsCountUtf16Units) {
     const std::string fraktur = "\xF0\x9D\x94\x84";  // U+1D504, two UTF-16 units
     struct Case {

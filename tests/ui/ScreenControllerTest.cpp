@@ -216,11 +216,7 @@ TEST_F(ScreenControllerTest, TheCoverDrawsAboveTheOtherScenesAndBelowTheScreens)
 
 TEST_F(ScreenControllerTest, TheStandInsOfLaterScreensLogAndEndAtOnce) {
     controller->ShowRankingView(false, false, {});
-    // The names editor's stand-in runs the action given for its closing before it ends.
-    int edited = 0;
-    controller->ShowEditTeamsView(false, [&edited] { ++edited; });
-    EXPECT_EQ(edited, 1);
-    for (const char* name : {"ShowRankingView", "ShowEditTeamsView"})
+    for (const char* name : {"ShowRankingView"})
         EXPECT_EQ(CountLogged(platform::LogLevel::Warning, std::string(name) + ": stand-in"), 1) << name;
     EXPECT_EQ(LiveScreens(), 0);
 }

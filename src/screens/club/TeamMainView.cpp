@@ -91,8 +91,11 @@ void TeamMainView::Awake() {
 }
 
 void TeamMainView::OnDestroy() {
-    // The video service must never call into a screen that is gone.
-    RemoveVideoAdsCallbacks();
+    // The video service must never call into a screen that is gone: every handler this screen added goes.
+    if (VideoAds* ads = VideoAds::instance) {
+        ads->adSuccessfullySeen.RemoveOwner(this);
+        ads->adNotSeen.RemoveOwner(this);
+    }
     ZorView::OnDestroy();
 }
 

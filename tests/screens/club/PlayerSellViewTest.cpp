@@ -101,7 +101,7 @@ TEST_F(PlayerSellViewTest, TheForcedSaleKeepsBackDisabledUntilOneSaleThenEnables
     EXPECT_EQ(record->price, 1000000);
     EXPECT_EQ(record->toTeam, rich);
     EXPECT_EQ(record->newSalary, rich->AverageSalaryForSkill(first->skill));
-    EXPECT_EQ(PopUpText(), first->GetName() + " was sold to Atlético Serrano. He plays for the club until the end of the day.");
+    EXPECT_EQ(PopUpText(), first->GetName() + " has been sold to Atlético Serrano. He leaves the squad at the end of the day.");
 
     EXPECT_LT(club->Money(), 0);
     EXPECT_TRUE(BackEnabled()) << "one sale is enough, even in debt";

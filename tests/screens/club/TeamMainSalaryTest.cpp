@@ -460,7 +460,7 @@ TEST_F(SalaryTest, TheCardSellsThePlayerToHisBestBidderOnceAndAsksTheOtherBidder
     view->OnPlayerDetailsReturnAction(card->gameObject(), player, PlayerDetailsReturnAction::Sell);
     DialogPopUpView* question = ClubTurn::TopPopUp();
     ASSERT_NE(question, nullptr);
-    EXPECT_EQ(ClubTurn::TitleOf(question), "Sell player");
+    EXPECT_EQ(ClubTurn::TitleOf(question), LanguageController::Translate("PLAYERSELL_TITLE"));
     EXPECT_NE(ClubTurn::TextOf(question).find(Util::MoneyString(91000)), std::string::npos);
     ASSERT_TRUE(Press(Answer::Yes));
 

@@ -81,7 +81,9 @@ protected:
 
 TEST_F(TeamMainViewTest, OpensWithTheSquadAndPlaysTheTurnWithTheBestLineUp) {
     MakeWorld();
+    controller->ShowLoadingView(); // as the last turn left it
     TeamMainView* screen = Open();
+    EXPECT_TRUE(ClubTurn::OnCanvas<LoadingView>().empty()) << "the opening hides the loading overlay";
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->playerObjList.size(), 25u);
     auto* group = screen->gameObject()->GetComponent<platform::CanvasGroup>();
@@ -98,6 +100,23 @@ TEST_F(TeamMainViewTest, OpensWithTheSquadAndPlaysTheTurnWithTheBestLineUp) {
 
 // A squad of 25: the shuffle takes 24 shared draws unless the game was just loaded; an ordinary turn takes one
 // engine draw for the ranking's one turn in ten, a new or loaded game's first turn runs the ranking steps.
+// With both clubs of a match human, the home club's screen lies above everything, the away club's below.
+TEST_F(TeamMainViewTest, AHomeClubsScreenIsTheNewestChildAndAnAwayClubsTheOldest) {
+    MakeWorld();
+    const auto away = MakeHuman(match->awayTeam);
+    controller->ShowTeamView(away, match);
+    controller->ShowTeamView(human, match);
+    harness->RunFrames(1);
+    const auto screens = ClubTurn::ClubScreens();
+    ASSERT_EQ(screens.size(), 2u);
+    EXPECT_EQ(Canvas()->Child(0), screens[0]->gameObject());
+    EXPECT_EQ(screens[0]->myTeam, away);
+    EXPECT_EQ(screens[1]->myTeam, human);
+    // Only the pop-ups its own opening showed lie above the home club's screen.
+    for (int i = screens[1]->gameObject()->SiblingIndex() + 1; i < Canvas()->ChildCount(); ++i)
+        EXPECT_NE(Canvas()->Child(i)->GetComponent<DialogPopUpView>(), nullptr) << i;
+}
+
 TEST_F(TeamMainViewTest, TheOpeningTakesItsDrawsByTheKindOfTurn) {
     MakeWorld();
     struct Case {
@@ -151,20 +170,25 @@ TEST_F(TeamMainViewTest, TheSponsorshipIsPaidOnceWithItsMessage) {
     EXPECT_FALSE(Shows("Sponsorship")) << "once a season";
 }
 
-// In debt, the first player the club may sell and who has a bidder must be sold; without one nothing is asked.
+// In debt, the first player the club may sell and who has a bidder must be sold; without one nothing is asked
+// and the salary demand check runs instead (an underpaid player asks for a raise only while the money covers
+// six times the salaries, so never in debt).
 TEST_F(TeamMainViewTest, ADebtForcesASaleOnlyWithASellablePlayerWhoHasABidder) {
     struct Case {
         const char* what;
         int64_t money;
         bool bidder;
         bool forced;
+        bool raise;
     };
-    for (const Case& c : {Case{"no debt", 0, true, false}, Case{"debt, no bidder", -5000, false, false},
-                          Case{"debt and a bidder", -5000, true, true}}) {
+    for (const Case& c : {Case{"rich, a bidder", 20'000'000, true, false, true},
+                          Case{"debt, no bidder", -5000, false, false, false},
+                          Case{"debt and a bidder", -5000, true, true, false}}) {
         SCOPED_TRACE(c.what);
         MakeWorld();
         // The money at the check, before the sponsorship is paid.
         human->TeamBank()->AddMoney(c.money - human->Money());
+        human->Players()->Get(6)->ChangeSalaryWithoutBlocking(200);
         const auto buyer = divisions[0]->teams.Get(3);
         if (c.bidder) human->Players()->Get(10)->SetBestOfferTeam(buyer.get());
         ASSERT_NE(Open(), nullptr);
@@ -172,13 +196,15 @@ TEST_F(TeamMainViewTest, ADebtForcesASaleOnlyWithASellablePlayerWhoHasABidder) {
         for (DialogPopUpView* p : ClubTurn::PopUps())
             if (ClubTurn::TextOf(p) == "Rui Tavares, Clube 1-1 is in debt: you must sell a player.") forced = p;
         EXPECT_EQ(forced != nullptr, c.forced);
+        EXPECT_EQ(Shows(LanguageController::Translate("TEAM_SALARYRAISE")), c.raise);
         if (forced) {
             ClubTurn::AnswerAll(*harness, Answer::Ok);
             harness->RunFrames(ScreenTest::SHOW_FRAMES);
             auto* sale = UiHarness::FindComponent<PlayerSellView>("_Canvas/PlayerSellView");
             ASSERT_NE(sale, nullptr) << "OK opens the sale of the squad";
             EXPECT_TRUE(sale->mustSell);
-            EXPECT_EQ(ListRowsAt("_Canvas/PlayerSellView/TablePanel/Viewport/Content").size(), 1u);
+            EXPECT_EQ(ListRowsAt("_Canvas/PlayerSellView/TablePanel/Viewport/Content").size(), 1u)
+                << "the one player with a bidder";
         }
         CloseAll();
         for (const auto& d : divisions) d->teams.Clear();
@@ -400,8 +426,10 @@ TEST_F(TeamMainBonusTest, AScreenClosedWhileSubscribedLeavesNoHandler) {
     MakeWorld(3);
     TeamMainView* screen = Open();
     ASSERT_NE(screen, nullptr);
+    // Subscribed as when its video is showing, and once more under another name.
     VideoAds::instance->adSuccessfullySeen.Add(screen, "DailyAdSuccessfullySeen", [] {});
     VideoAds::instance->adNotSeen.Add(screen, "RemoveVideoAdsCallbacks", [] {});
+    VideoAds::instance->adNotSeen.Add(screen, "Other", [] {});
     screen->Close();
     harness->RunFrames(2);
     EXPECT_TRUE(VideoAds::instance->adSuccessfullySeen.Empty());
