@@ -201,12 +201,23 @@ std::shared_ptr<Font> Resources::LoadFont(std::string_view name, int pointSize) 
     if (auto it = cache.fonts.find(key); it != cache.fonts.end()) return it->second;
     auto face = LoadFontFace(name);
     if (!face || !StartFonts()) return nullptr;
-    TTF_Font* handle = TTF_OpenFont(face->path().c_str(), pointSize);
+    // Every size reads its glyphs from one copy of the file in memory, not through seeks and reads of its own.
+    if (!face->file_) {
+        std::string error;
+        auto bytes = ReadWholeFile(face->path(), &error);
+        if (!bytes) {
+            ReportBroken("font", name, error);
+            return nullptr;
+        }
+        face->file_ = std::make_shared<const std::string>(std::move(*bytes));
+    }
+    SDL_RWops* source = SDL_RWFromConstMem(face->file_->data(), static_cast<int>(face->file_->size()));
+    TTF_Font* handle = source ? TTF_OpenFontRW(source, 1, pointSize) : nullptr;
     if (!handle) {
         ReportBroken("font", name, TTF_GetError());
         return nullptr;
     }
-    std::shared_ptr<Font> font(new Font(key.first, pointSize, handle));
+    std::shared_ptr<Font> font(new Font(key.first, pointSize, handle, face->file_));
     cache.fonts.emplace(std::move(key), font);
     return font;
 }

@@ -38,12 +38,14 @@ public:
 
 private:
     friend class Resources;
-    Font(std::string name, int pointSize, TTF_Font* handle)
-        : name_(std::move(name)), pointSize_(pointSize), handle_(handle) {}
+    Font(std::string name, int pointSize, TTF_Font* handle, std::shared_ptr<const std::string> file)
+        : name_(std::move(name)), pointSize_(pointSize), handle_(handle), file_(std::move(file)) {}
 
     std::string name_;
     int pointSize_;
     TTF_Font* handle_;
+    // The face's file, read once: the font reads its glyphs from these bytes for as long as it is open.
+    std::shared_ptr<const std::string> file_;
 };
 
 // A font by name, without a size: texts choose their own point size, so what a cache of fonts holds is the
@@ -61,6 +63,8 @@ private:
 
     std::string name_;
     std::filesystem::path path_;
+    // The file's bytes, read on the first size opened and shared by every size (nullptr until then).
+    mutable std::shared_ptr<const std::string> file_;
 };
 
 class Resources {
