@@ -536,7 +536,7 @@ void Rasterise(TextEntry& entry) {
                                            auto f = Resources::LoadFont(key.font, s);
                                            if (!f) return nullptr;
                                            auto& m = metrics[s];
-                                           if (!m) m = std::make_unique<TtfMetrics>(f->handle());
+                                           if (!m) m = std::make_unique<TtfMetrics>(f->handle(), nullptr, &f->widths());
                                            return m.get();
                                        });
     }
@@ -552,7 +552,7 @@ void Rasterise(TextEntry& entry) {
         auto f = Resources::LoadFont(key.font, px);
         return f ? f->handle() : nullptr;
     };
-    TtfMetrics metrics(font->handle(), fontForRunSize);
+    TtfMetrics metrics(font->handle(), fontForRunSize, &font->widths());
     const TextBlock block = TextLayout::LayOut(runs, key.wrap ? key.width : 0, metrics);
     const int ascent = TTF_FontAscent(font->handle());
     if (block.width <= 0 || block.height <= 0) return; // a text of only line breaks or blanks has no picture

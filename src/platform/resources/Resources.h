@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 typedef struct _TTF_Font TTF_Font;
@@ -35,6 +36,8 @@ public:
     const std::string& name() const { return name_; }
     int pointSize() const { return pointSize_; }
     TTF_Font* handle() const { return handle_; }
+    // The widths of texts measured in this font, by style and text (the text layout's memory of them).
+    std::unordered_map<std::string, int>& widths() const { return widths_; }
 
 private:
     friend class Resources;
@@ -46,6 +49,7 @@ private:
     TTF_Font* handle_;
     // The face's file, read once: the font reads its glyphs from these bytes for as long as it is open.
     std::shared_ptr<const std::string> file_;
+    mutable std::unordered_map<std::string, int> widths_;
 };
 
 // A font by name, without a size: texts choose their own point size, so what a cache of fonts holds is the

@@ -60,11 +60,16 @@ struct Token {
 int TtfMetrics::Width(std::string_view utf8, bool bold, bool italic) {
     if (!font_ || utf8.empty()) return 0;
     const int style = (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0);
+    // The style's digit before the text keys the font's remembered widths.
+    std::string key(1, static_cast<char>('0' + style));
+    key += utf8;
+    if (widths_)
+        if (auto it = widths_->find(key); it != widths_->end()) return it->second;
     if (style) TTF_SetFontStyle(font_, style);
     int w = 0, h = 0;
-    const std::string s(utf8);
-    TTF_SizeUTF8(font_, s.c_str(), &w, &h);
+    TTF_SizeUTF8(font_, key.c_str() + 1, &w, &h);
     if (style) TTF_SetFontStyle(font_, TTF_STYLE_NORMAL);
+    if (widths_) widths_->emplace(std::move(key), w);
     return w;
 }
 
@@ -334,7 +339,7 @@ int TextLayout::ResolvedFontSize(const Text& text, float width, float height, fl
                            auto f = Resources::LoadFont(font, size);
                            if (!f) return nullptr;
                            auto& m = metrics[size];
-                           if (!m) m = std::make_unique<TtfMetrics>(f->handle());
+                           if (!m) m = std::make_unique<TtfMetrics>(f->handle(), nullptr, &f->widths());
                            return m.get();
                        });
 }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/ui/UiColor.h"
@@ -61,8 +62,10 @@ public:
 class TtfMetrics : public FontMetrics {
 public:
     // `fontForRunSize` gives the font a run with a size tag is drawn in (none: such runs are measured in this one).
-    explicit TtfMetrics(TTF_Font* font, std::function<TTF_Font*(int runSize)> fontForRunSize = {})
-        : font_(font), fontForRunSize_(std::move(fontForRunSize)) {}
+    // `widths` (the font's own, kept as long as it is open) remembers each width measured in it.
+    explicit TtfMetrics(TTF_Font* font, std::function<TTF_Font*(int runSize)> fontForRunSize = {},
+                        std::unordered_map<std::string, int>* widths = nullptr)
+        : font_(font), fontForRunSize_(std::move(fontForRunSize)), widths_(widths) {}
     using FontMetrics::Width;
     int Width(std::string_view utf8, bool bold, bool italic) override;
     int LineSkip() override;
@@ -72,6 +75,7 @@ private:
     TTF_Font* font_;
     std::function<TTF_Font*(int)> fontForRunSize_;
     std::map<int, std::unique_ptr<TtfMetrics>> sized_;
+    std::unordered_map<std::string, int>* widths_;
 };
 
 class TextLayout {

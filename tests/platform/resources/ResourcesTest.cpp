@@ -142,6 +142,25 @@ TEST(Resources, FontsAreCachedPerNameAndSize) {
     EXPECT_FALSE(Resources::LoadFont("Fonts/Body", -3));
 }
 
+TEST(Resources, AFontHeldAfterTheCacheForgetsItStillMeasuresAndDraws) {
+    ResourceFolder folder;
+    folder.CopyShippedFont("Fonts/Body.ttf");
+    auto held = Resources::LoadFont("Fonts/Body", 18);
+    ASSERT_TRUE(held);
+    int before = 0, h = 0;
+    ASSERT_EQ(TTF_SizeUTF8(held->handle(), "Tavares", &before, &h), 0);
+
+    // The face and its file's bytes leave the cache; the open size reads its glyphs from its own share of them.
+    Resources::Clear();
+    int after = 0;
+    ASSERT_EQ(TTF_SizeUTF8(held->handle(), "Quintela 0-9", &after, &h), 0);
+    EXPECT_GT(after, before);
+    SDL_Surface* drawn = TTF_RenderUTF8_Blended(held->handle(), "Quintela", SDL_Color{255, 255, 255, 255});
+    ASSERT_TRUE(drawn);
+    EXPECT_GT(drawn->w, 0);
+    SDL_FreeSurface(drawn);
+}
+
 TEST(Resources, TheShippedResourcesAreFound) {
     // The default root is beside the executable; the tests use the source tree's folder instead.
     Resources::SetRoot(ZORBALO_RESOURCES_DIR);

@@ -218,3 +218,25 @@ TEST(TextLayout, TheRealFontsSizeQueryDecidesTheBestFit) {
     text.fontSize = 17;
     EXPECT_EQ(TextLayout::ResolvedFontSize(text, 10, 10), 17);
 }
+
+TEST(TextLayout, AFontsRememberedWidthsAreTheSizeQuerysForEachStyle) {
+    Resources::SetRoot(ZORBALO_RESOURCES_DIR);
+    auto font = Resources::LoadFont(Text().font, 23);
+    ASSERT_TRUE(font);
+    TtfMetrics fresh(font->handle());
+    const struct {
+        const char* text;
+        bool bold, italic;
+    } cases[] = {{"Marques", false, false}, {"Marques", true, false}, {"Marques", false, true},
+                 {"Marques", true, true},   {"Marques ", false, false}, {"0", false, false}};
+    // Twice over: the first pass measures, the second answers from the font's memory.
+    for (int pass = 0; pass < 2; ++pass) {
+        TtfMetrics remembering(font->handle(), {}, &font->widths());
+        for (const auto& c : cases)
+            EXPECT_EQ(remembering.Width(c.text, c.bold, c.italic), fresh.Width(c.text, c.bold, c.italic))
+                << c.text << " bold " << c.bold << " italic " << c.italic << " pass " << pass;
+    }
+    TtfMetrics remembering(font->handle(), {}, &font->widths());
+    EXPECT_GT(remembering.Width("Marques", true, false), remembering.Width("Marques", false, false));
+    EXPECT_GT(remembering.Width("Marques ", false, false), remembering.Width("Marques", false, false));
+}
