@@ -69,7 +69,11 @@ int TtfMetrics::Width(std::string_view utf8, bool bold, bool italic) {
     int w = 0, h = 0;
     TTF_SizeUTF8(font_, key.c_str() + 1, &w, &h);
     if (style) TTF_SetFontStyle(font_, TTF_STYLE_NORMAL);
-    if (widths_) widths_->emplace(std::move(key), w);
+    if (widths_) {
+        // A bound on the memory: a long game measures ever new names and sums, and a full memory starts afresh.
+        if (widths_->size() >= 4096) widths_->clear();
+        widths_->emplace(std::move(key), w);
+    }
     return w;
 }
 
