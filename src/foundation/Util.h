@@ -274,6 +274,8 @@ public:
 private:
     static std::string FormatGrouped(int64_t value);
     static constexpr std::string_view kDefaultMoneyTemplate = "{1} {0}";
+    // The no-break space (U+00A0, in UTF-8) that money texts use in place of every space.
+    static constexpr std::string_view NO_BREAK_SPACE = "\xC2\xA0";
     // The money template formatted with the amount text as "{0}" and the symbol as "{1}"; a template
     // that does not format is logged, and the default template stands in for it.
     static std::string ApplyMoneyTemplate(std::string_view amountText);

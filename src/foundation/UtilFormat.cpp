@@ -49,11 +49,21 @@ std::string Util::ApplyMoneyTemplate(std::string_view amountText) {
     // The template is a text of the translation table like any other, so the table's formatter reads it; the
     // arguments are not read again, so a symbol containing "{0}" stays as it is.
     FormatResult formatted = CompositeFormat::FormatWith(moneyStringTemplate, amountText, moneySymbol);
-    if (formatted.ok) return std::move(formatted.text);
-    // A broken template in one language must not hide every amount of the game: the default one shows them.
-    platform::Log::Errorf("The money template \"{}\" is not well formed ({}); the default one is used",
-                          moneyStringTemplate, formatted.error);
-    return CompositeFormat::FormatWith(kDefaultMoneyTemplate, amountText, moneySymbol).text;
+    if (!formatted.ok) {
+        // A broken template in one language must not hide every amount of the game: the default one shows them.
+        platform::Log::Errorf("The money template \"{}\" is not well formed ({}); the default one is used",
+                              moneyStringTemplate, formatted.error);
+        formatted = CompositeFormat::FormatWith(kDefaultMoneyTemplate, amountText, moneySymbol);
+    }
+    // An amount is never broken across lines: its spaces (between the symbol and the figure, or grouping the
+    // digits) are no-break spaces.
+    std::string text;
+    text.reserve(formatted.text.size() + 4);
+    for (const char c : formatted.text) {
+        if (c == ' ') text += NO_BREAK_SPACE;
+        else text += c;
+    }
+    return text;
 }
 
 std::string Util::MoneyString(int64_t amount) { return ApplyMoneyTemplate(FormatGrouped(amount)); }

@@ -262,9 +262,9 @@ TEST_F(LanguageControllerTest, AChangeOfLanguageReachesEveryTextAndTheMoneyTexts
         const char* money;
     };
     const std::vector<Expect> languages = {
-        {"PT-PT", {"Ola", "Adeus", "Ola"}, "1,234 EUR"},
+        {"PT-PT", {"Ola", "Adeus", "Ola"}, "1,234\u00A0EUR"},
         {"ES", {"Hola", "Adios", "Hola"}, "ARS1,234"},
-        {"EN", {"Hello", "Bye", "Hello"}, "GBP 1,234"},
+        {"EN", {"Hello", "Bye", "Hello"}, "GBP\u00A01,234"},
     };
     for (const Expect& e : languages) {
         // As the language buttons do it.

@@ -53,16 +53,16 @@ TEST_F(UtilFormatTest, MoneyAndAttendanceAreGroupedInThrees) {
         std::string money, thousand, attendance;
     };
     const Case cases[] = {
-        {0, kEuro + " 0", kEuro + " 0K", "0"},
-        {999, kEuro + " 999", kEuro + " 0K", "999"},
-        {1000, kEuro + " 1,000", kEuro + " 1K", "1,000"},
-        {-1500, kEuro + " -1,500", kEuro + " -1K", "-1,500"},
-        {-2500, kEuro + " -2,500", kEuro + " -2K", "-2,500"},
-        {1500000, kEuro + " 1,500,000", kEuro + " 1,500K", "1,500,000"},
-        {1234567, kEuro + " 1,234,567", kEuro + " 1,234K", "1,234,567"},
-        {INT64_MAX, kEuro + " 9,223,372,036,854,775,807", kEuro + " 9,223,372,036,854,775K",
+        {0, kEuro + "\u00A00", kEuro + "\u00A00K", "0"},
+        {999, kEuro + "\u00A0999", kEuro + "\u00A00K", "999"},
+        {1000, kEuro + "\u00A01,000", kEuro + "\u00A01K", "1,000"},
+        {-1500, kEuro + "\u00A0-1,500", kEuro + "\u00A0-1K", "-1,500"},
+        {-2500, kEuro + "\u00A0-2,500", kEuro + "\u00A0-2K", "-2,500"},
+        {1500000, kEuro + "\u00A01,500,000", kEuro + "\u00A01,500K", "1,500,000"},
+        {1234567, kEuro + "\u00A01,234,567", kEuro + "\u00A01,234K", "1,234,567"},
+        {INT64_MAX, kEuro + "\u00A09,223,372,036,854,775,807", kEuro + "\u00A09,223,372,036,854,775K",
          "9,223,372,036,854,775,807"},
-        {INT64_MIN, kEuro + " -9,223,372,036,854,775,808", kEuro + " -9,223,372,036,854,775K",
+        {INT64_MIN, kEuro + "\u00A0-9,223,372,036,854,775,808", kEuro + "\u00A0-9,223,372,036,854,775K",
          "-9,223,372,036,854,775,808"},
     };
     for (const Case& c : cases) {
@@ -80,14 +80,14 @@ TEST_F(UtilFormatTest, FiguresFollowTheCurrentCultureAndTheLanguageTemplate) {
     Culture::SetCurrent(Culture{".", "-"});
     Util::moneyStringTemplate = "{0} {1}";
     Util::moneySymbol = "R$";
-    EXPECT_EQ(Util::MoneyString(1500000), "1.500.000 R$");
-    EXPECT_EQ(Util::MoneyStringThousand(-2500), "-2K R$");
+    EXPECT_EQ(Util::MoneyString(1500000), "1.500.000\u00A0R$");
+    EXPECT_EQ(Util::MoneyStringThousand(-2500), "-2K\u00A0R$");
 
     // The template is a composite format: doubled braces are braces, items take formats, and what an item
     // puts in is not read again.
     Util::moneyStringTemplate = "{{{1}}} {0,4}";
     Util::moneySymbol = "{0}";
-    EXPECT_EQ(Util::MoneyString(5), "{{0}}    5");
+    EXPECT_EQ(Util::MoneyString(5), "{{0}}\u00A0\u00A0\u00A0\u00A05");
 }
 
 TEST_F(UtilFormatTest, AMoneyTemplateThatDoesNotFormatIsLoggedAndTheDefaultShowsTheAmount) {
@@ -98,7 +98,7 @@ TEST_F(UtilFormatTest, AMoneyTemplateThatDoesNotFormatIsLoggedAndTheDefaultShows
     for (const char* broken : {"[{1}|{0}|{2}]", "{0} {1", "{1}} {0}"}) {
         Util::moneyStringTemplate = broken;
         errors.clear();
-        EXPECT_EQ(Util::MoneyString(1234), kEuro + " 1,234") << broken;
+        EXPECT_EQ(Util::MoneyString(1234), kEuro + "\u00A01,234") << broken;
         EXPECT_EQ(errors.size(), 1u) << broken;
         if (!errors.empty()) {
             EXPECT_NE(errors[0].find(broken), std::string::npos) << errors[0];

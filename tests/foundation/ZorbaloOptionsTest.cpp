@@ -179,7 +179,7 @@ TEST_F(ZorbaloOptionsTest, OptionsSurviveARestartAndTheStartNeverVibrates) {
     EXPECT_EQ(LanguageController::activeLanguage, "ES");
     EXPECT_EQ(LanguageController::Translate("ID:OPTIONS_MATCH"), "Partido");
     EXPECT_EQ(Util::moneySymbol, "EUR");
-    EXPECT_EQ(Util::MoneyString(5), "5 EUR");
+    EXPECT_EQ(Util::MoneyString(5), "5\u00A0EUR");
     EXPECT_EQ(Options::matchDuration, 45);
     EXPECT_EQ(Options::yellowCardFrequency, 7);
     EXPECT_EQ(Options::simulationMode, Options::SimulationMode::Partial);

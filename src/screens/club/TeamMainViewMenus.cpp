@@ -332,8 +332,8 @@ void TeamMainView::ShowMenu(Menu menu) {
         for (const auto& [label, type] : {std::pair{"MsgDlgView Info", MsgDlgView::MsgDlgType::Info},
                                           std::pair{"MsgDlgView YesNo", MsgDlgView::MsgDlgType::YesNo},
                                           std::pair{"MsgDlgView Custom", MsgDlgView::MsgDlgType::Custom}})
-            AddMenuItem(label, onScreen("TeamMainView.MsgDlgViewPressed", [this, type] {
-                            return MsgDlgViewPressed(static_cast<int32_t>(type));
+            AddMenuItem(label, onScreen("TeamMainView.MsgDlgViewPressed", [this, code = static_cast<int32_t>(type)] {
+                            return MsgDlgViewPressed(code);
                         }),
                         MenuItemFormat::Standard);
         AddMenuItem("VIDEO_BONUS_TITLE", hides(&TeamMainView::AskToShowDailyAd), MenuItemFormat::Standard);

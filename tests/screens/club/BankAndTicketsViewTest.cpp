@@ -76,9 +76,9 @@ TEST_F(BankAndTicketsViewTest, TheStatementListsEveryMovementNewestFirstOnceTheG
         EXPECT_EQ(CellText(rows[r], "Balance"), Util::MoneyString(line->CurrentBalance())) << r;
     }
     EXPECT_EQ(CellText(rows[0], "Description"), "Stadium expansion");
-    EXPECT_EQ(CellText(rows[0], "Movement"), "€ \u22121.000.000");
-    EXPECT_EQ(CellText(rows[2], "Movement"), "€ 750.000");
-    EXPECT_EQ(CellText(rows[3], "Balance"), "€ 2.000.000");
+    EXPECT_EQ(CellText(rows[0], "Movement"), "€\u00A0\u22121.000.000");
+    EXPECT_EQ(CellText(rows[2], "Movement"), "€\u00A0750.000");
+    EXPECT_EQ(CellText(rows[3], "Balance"), "€\u00A02.000.000");
     ExpectAlternatingShading(rows);
 
     // Built once: a later change of the grid's size adds nothing.
@@ -130,9 +130,9 @@ TEST_F(BankAndTicketsViewTest, TheGatesAreListedNewestFirstAndOneAgainstAGoneClu
         const char* income;
         bool shirt;
     };
-    const Expected expected[] = {{"Atlético Serrano", "International Cup", "€ 40", "900", "€ 36.000", true},
-                                 {"", "National Cup", "€ 30", "1.234.567", "€ 37.037.010", false},
-                                 {"Atlético Serrano", "League", "€ 25", "38.250", "€ 956.250", true}};
+    const Expected expected[] = {{"Atlético Serrano", "International Cup", "€\u00A040", "900", "€\u00A036.000", true},
+                                 {"", "National Cup", "€\u00A030", "1.234.567", "€\u00A037.037.010", false},
+                                 {"Atlético Serrano", "League", "€\u00A025", "38.250", "€\u00A0956.250", true}};
     for (size_t r = 0; r < rows.size(); ++r) {
         SCOPED_TRACE(r);
         EXPECT_EQ(CellText(rows[r], "Opponent/Name"), expected[r].name);

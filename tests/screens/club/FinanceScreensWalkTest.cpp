@@ -87,7 +87,7 @@ TEST_F(FinanceScreensWalkTest, AClubGrowsItsStadiumToTheFullFromTheClubScreenThe
     EXPECT_EQ(paid, expected);
     EXPECT_EQ(club->Money(), 0);
     EXPECT_EQ(club->stadium->NumberSeats(), 100000);
-    EXPECT_EQ(UiHarness::ReadText(std::string(kStadium) + "/InfoPanel/CashValue"), "€ 0");
+    EXPECT_EQ(UiHarness::ReadText(std::string(kStadium) + "/InfoPanel/CashValue"), "€\u00A00");
     EXPECT_FALSE(UiHarness::FindComponent<platform::Button>(std::string(kStadium) + "/BuyButton")->interactable);
 
     // 3: back to the club screen, which shows the new figures.
@@ -95,7 +95,7 @@ TEST_F(FinanceScreensWalkTest, AClubGrowsItsStadiumToTheFullFromTheClubScreenThe
     harness->RunFrames(2);
     EXPECT_FALSE(UiHarness::Find(kStadium));
     TeamMainView* screen = ClubTurn::ClubScreens().back();
-    EXPECT_EQ(screen->bankAmount->text, "€ 0");
+    EXPECT_EQ(screen->bankAmount->text, "€\u00A00");
     EXPECT_EQ(screen->myStadium->text, "100,000 seats");
 
     // 4: the statement's first 19 rows are the purchases, newest first, above the initial money.
@@ -110,8 +110,8 @@ TEST_F(FinanceScreensWalkTest, AClubGrowsItsStadiumToTheFullFromTheClubScreenThe
         EXPECT_EQ(CellText(rows[r], "Balance"), Util::MoneyString(balance));
         balance += prices[static_cast<size_t>(18 - r)];
     }
-    EXPECT_EQ(CellText(rows[0], "Movement"), "€ -4,000,000");
-    EXPECT_EQ(CellText(rows[19], "Movement"), "€ 51,000,000");
+    EXPECT_EQ(CellText(rows[0], "Movement"), "€\u00A0-4,000,000");
+    EXPECT_EQ(CellText(rows[19], "Movement"), "€\u00A051,000,000");
     ASSERT_TRUE(harness->Press("_Canvas/BankView/BackButton"));
     harness->RunFrames(2);
 

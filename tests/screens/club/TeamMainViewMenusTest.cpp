@@ -523,10 +523,10 @@ TEST_F(TeamMainViewMenusTest, TheSeasonBalanceListsIncomeExpensesAndSummaryInOrd
     view->FinancePressed();
     ASSERT_TRUE(Click(*view, "MENU_TEAMSEASONBALANCE"));
     EXPECT_EQ(TableRows(), (std::vector<std::string>{
-                               "# Income", "Tickets|€ 1,000", "Players sold|€ 2,000", "Prizes|€ 3,000",
-                               "Sponsorship|€ 4,000", "Other|€ 5,000", "# Expenses", "Salaries|€ 6,000",
-                               "Players bought|€ 7,000", "Stadium expansion|€ 8,000", "Other|€ 9,000",
-                               "# Summary", "Income|€ 15,000", "Expenses|€ 30,000", "Balance|€ -15,000"}));
+                               "# Income", "Tickets|€\u00A01,000", "Players sold|€\u00A02,000", "Prizes|€\u00A03,000",
+                               "Sponsorship|€\u00A04,000", "Other|€\u00A05,000", "# Expenses", "Salaries|€\u00A06,000",
+                               "Players bought|€\u00A07,000", "Stadium expansion|€\u00A08,000", "Other|€\u00A09,000",
+                               "# Summary", "Income|€\u00A015,000", "Expenses|€\u00A030,000", "Balance|€\u00A0-15,000"}));
     EXPECT_EQ(TableTitle(), "Season balance");
 }
 
@@ -542,11 +542,11 @@ TEST_F(TeamMainViewMenusTest, ThePrizesListOnlyPrizesAboveZeroWithABestStrikerRo
     view->FinancePressed();
     ASSERT_TRUE(Click(*view, "MENU_PRIZES"));
     EXPECT_EQ(TableRows(), (std::vector<std::string>{
-                               "# Winners", "League champions|€ 10,000,000", "International Cup winners|€ 15,000,000",
-                               "National Cup winners|€ 5,000,000", "League runners-up|€ 3,000,000",
-                               "Third in the league|€ 1,000,000", "# Top scorers of the season",
-                               "Top scorer (Division 1)|€ 3,000,000", "Top scorer (Division 2)|€ 1,500,000",
-                               "Top scorer (International Cup)|€ 5,000,000", "Top scorer (National Cup)|€ 2,000,000"}));
+                               "# Winners", "League champions|€\u00A010,000,000", "International Cup winners|€\u00A015,000,000",
+                               "National Cup winners|€\u00A05,000,000", "League runners-up|€\u00A03,000,000",
+                               "Third in the league|€\u00A01,000,000", "# Top scorers of the season",
+                               "Top scorer (Division 1)|€\u00A03,000,000", "Top scorer (Division 2)|€\u00A01,500,000",
+                               "Top scorer (International Cup)|€\u00A05,000,000", "Top scorer (National Cup)|€\u00A02,000,000"}));
     EXPECT_EQ(TableTitle(), "Prizes");
 }
 
