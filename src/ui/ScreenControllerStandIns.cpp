@@ -1,13 +1,11 @@
-// Stand-ins for the screen controller's operations whose screens come with later work (the club screens, the
-// start menu's screens). Each logs that its screen is not built yet and ends at once, so a caller is never held; each is replaced when its screen is
-// built.
-#include <utility>
+// Stand-ins for the screen controller's operations whose screens come with later work (the world ranking, the
+// start menu's names editor). Each logs that its screen is not built yet and ends at once, so a caller is never
+// held; each is replaced when its screen is built.
+#include <string>
+#include <string_view>
 
-#include "foundation/ZorList.h"
 #include "platform/log/Log.h"
-#include "foundation/BooleanObj.h"
 #include "ui/ScreenController.h"
-#include "world/DataManager.h"
 
 namespace zorbalo {
 

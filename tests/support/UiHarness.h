@@ -230,6 +230,14 @@ public:
         return std::filesystem::current_path() / "ui-pictures";
     }
 
+    // "root/child/…/object": the path by which Find finds the object.
+    static std::string RootPath(const GameObject* o) {
+        std::string path = o->name;
+        for (const GameObject* p = o->parent(); p; p = p->parent())
+            path = p->name + "/" + path;
+        return path;
+    }
+
     // Geometry faults of a laid-out tree, for every active element below `root` (every canvas when null): a
     // rectangle that is not a number, a negative size, or one reaching outside its canvas by more than half a
     // unit. Elements below a mask may lie outside (a scroll view's rows); the mask itself may not.
@@ -246,12 +254,6 @@ public:
     }
 
 private:
-    static std::string RootPath(const GameObject* o) {
-        std::string path = o->name;
-        for (const GameObject* p = o->parent(); p; p = p->parent())
-            path = p->name + "/" + path;
-        return path;
-    }
 
     static void CheckTree(const GameObject* object, const std::string& path, std::vector<std::string>& errors) {
         if (!object->activeInHierarchy()) return;

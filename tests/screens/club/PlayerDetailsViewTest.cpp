@@ -22,13 +22,6 @@ namespace {
 using platform::LocalRewardedVideo;
 using Action = PlayerDetailsView::ReturnAction;
 
-// "root/child/…/object", as the harness finds objects.
-std::string PathOf(const platform::GameObject* object) {
-    std::string path = object->name;
-    for (const platform::GameObject* o = object->parent(); o; o = o->parent()) path = o->name + "/" + path;
-    return path;
-}
-
 class PlayerDetailsViewTest : public FinanceScreensTest {
 protected:
     struct Report {
@@ -97,7 +90,7 @@ protected:
         if (!row) return "<no row>";
         const bool button = entry->type == ZorParameterType::Button;
         auto* text = UiHarness::FindComponent<platform::Text>(
-            PathOf(row) + (button ? "/ParameterButton/SecondText" : "/ParameterReadOnly/Text"));
+            UiHarness::RootPath(row) + (button ? "/ParameterButton/SecondText" : "/ParameterReadOnly/Text"));
         return text ? text->text : "<no text>";
     }
     platform::GameObject* RowButton(std::string_view key) const {
@@ -120,7 +113,7 @@ protected:
         harness->RunFrames(SHOW_FRAMES);
     }
     std::string CardPath(std::string_view child) const {
-        return PathOf(card->gameObject()) + "/" + std::string(child);
+        return UiHarness::RootPath(card->gameObject()) + "/" + std::string(child);
     }
     // The legend of the lock icons is the newest screen.
     bool LegendOpen() const {

@@ -316,8 +316,7 @@ TEST_F(TeamMainViewMenusTest, TheFinanceMenuOffersTheHighlightedVideoBonusOnlyWh
 struct EntryCase {
     TeamMainView::Menu menu;
     const char* item;
-    // The screen the entry opens on the controller's canvas, and the log line of the controller's stand-in while
-    // that screen is not built yet (either shows the operation was asked), or only the log line of a service.
+    // The screen the entry opens on the controller's canvas, or (with no screen) the log line of a service.
     const char* screen;
     const char* logged;
     bool menuStays;
@@ -331,16 +330,16 @@ TEST_F(TeamMainViewMenusTest, EveryEntryOpensItsScreenThroughTheController) {
         {M::Season, "TEAM_CALENDAR", "LeagueCalendarView", nullptr, false},
         {M::Season, "TEAM_STRIKERS_SEASON", "ParametersView", nullptr, false},
         {M::Season, "TEAM_STRIKERS_EVER", "ParametersView", nullptr, false},
-        {M::Season, "PLAYER_MARKET", "PlayerMarketView", "ShowPlayerMarketView: stand-in", false},
+        {M::Season, "PLAYER_MARKET", "PlayerMarketView", nullptr, false},
         {M::Season, "WINNERS", "TitlesView", nullptr, false},
         {M::Season, "COACHRANKING_TITLE", "ParametersView", nullptr, false},
-        {M::Finance, "TEAM_FINANCEPLAYERBUYBUTTON", "PlayerBuyView", "ShowPlayerBuyView: stand-in", false},
+        {M::Finance, "TEAM_FINANCEPLAYERBUYBUTTON", "PlayerBuyView", nullptr, false},
         {M::Finance, "TEAM_FINANCEBANKBUTTON", "BankView", nullptr, false},
         {M::Finance, "TEAM_FINANCESTADIUMBUTTON", "StadiumView", nullptr, false},
         {M::Finance, "TEAM_FINANCETICKETSBUTTON", "TicketsView", nullptr, false},
         {M::Finance, "MENU_TEAMSEASONBALANCE", "ParametersView", nullptr, false},
         {M::Finance, "MENU_PRIZES", "ParametersView", nullptr, false},
-        {M::Finance, "MENU_TEAMPLAYEROFFERS", "PlayerSellView", "ShowPlayerSellView: stand-in", false},
+        {M::Finance, "MENU_TEAMPLAYEROFFERS", "PlayerSellView", nullptr, false},
         {M::Zorbalo, "TEAM_ZORBALOOPTIONSBUTTON", "ParametersView", nullptr, false},
         {M::Zorbalo, "TEAM_ZORBALOSAVEBUTTON", "SaveLoadView", nullptr, false},
         {M::Zorbalo, "TEAM_ZORBALOCOACHESBUTTON", "CoachesView", nullptr, false},
@@ -373,7 +372,11 @@ TEST_F(TeamMainViewMenusTest, EveryEntryOpensItsScreenThroughTheController) {
         const bool logged = c.logged && CountLogged(platform::LogLevel::Warning, c.logged) +
                                                 CountLogged(platform::LogLevel::Info, c.logged) ==
                                             loggedBefore + 1;
-        EXPECT_TRUE(screen || logged);
+        if (c.screen) {
+            ASSERT_TRUE(screen) << "no " << c.screen;
+        } else {
+            EXPECT_TRUE(logged);
+        }
         if (screen) {
             EXPECT_TRUE(screen->activeInHierarchy());
             platform::GameObject::Destroy(screen);
@@ -469,11 +472,10 @@ TEST_F(TeamMainViewMenusTest, AChosenLanguageRedrawsTheClubScreenAndTheOpponentA
     view->SeasonPressed();
     EXPECT_EQ(ItemText(*view, "TEAM_SEASONBUTTON"), "Temporada");
 
-    // The opponent's squad: its list screen, or the controller's stand-in until that screen is built.
+    // The opponent's squad: its list screen.
     view->OpponentPressed();
     harness->RunFrames(ClubTurn::kShowFrames);
-    EXPECT_TRUE(UiHarness::Find("_Canvas/PlayerListView") ||
-                CountLogged(platform::LogLevel::Warning, "ShowPlayerListView: stand-in") == 1);
+    EXPECT_TRUE(UiHarness::Find("_Canvas/PlayerListView"));
     EXPECT_FALSE(MenuShown(*view));
     const int rankings = CountLogged(platform::LogLevel::Warning, "ShowRankingView: stand-in");
     view->OnWorldRankingPressed();
