@@ -5,6 +5,7 @@
 // readable size.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -50,6 +51,13 @@ protected:
         }
         EXPECT_EQ(Read("BestAttackPanel/Team"), teams.Get(5)->Name());
         EXPECT_EQ(Read("BestAttackPanel/Goals"), std::to_string(teams.Get(5)->teamSeason.goalsFor));
+        shownTexts.clear();
+        shownBlocks.clear();
+        for (const char* part : {"LeaguePanel/First/Team", "LeaguePanel/Second/Team", "LeaguePanel/Third/Team",
+                                 "NationalCupPanel/Team", "InternationalCupPanel/Team", "BestAttackPanel/Goals"})
+            shownTexts[part] = Read(part);
+        for (const char* part : {"InternationalCupPanel", "LeaguePanel/Third/Team"})
+            shownBlocks[part] = Shown(part);
         SaveAtThreeSizes("endofseason-" + name, [&](const std::string& size) {
             EXPECT_EQ(UiHarness::GeometryErrors(view->gameObject()), std::vector<std::string>{}) << size;
             EXPECT_EQ(TextFaults(view->gameObject()), std::vector<std::string>{}) << size;
@@ -58,6 +66,10 @@ protected:
         view->BackButtonPressed();
         harness->RunFrames(2);
     }
+
+    // What the last screen shown read, by part, for the test's own checks after it closed.
+    std::map<std::string, std::string> shownTexts;
+    std::map<std::string, bool> shownBlocks;
 
     static std::string Read(std::string_view part) {
         return UiHarness::ReadText(std::string(kScreen) + "/" + std::string(part));
@@ -95,7 +107,21 @@ TEST_F(EndOfSeasonViewPicturesTest, AFullSeasonAndOneWithoutAThirdClubOrAnIntern
     MakePresent(*teams.Get(0));
     teams.Get(5)->teamSeason.goalsFor = 87;
     Show(teams.Get(2), teams.Get(4), "full");
+    // The full season names every winner, the long names whole.
+    EXPECT_EQ(shownTexts["LeaguePanel/First/Team"], "Sporting Clube de Vila Nova");
+    EXPECT_EQ(shownTexts["LeaguePanel/Third/Team"], teams.Get(2)->Name());
+    EXPECT_EQ(shownTexts["NationalCupPanel/Team"], "Atlético Desportivo do Porto");
+    EXPECT_EQ(shownTexts["InternationalCupPanel/Team"], "Real Sociedad Deportiva");
+    EXPECT_EQ(shownTexts["BestAttackPanel/Goals"], "87");
+    EXPECT_TRUE(shownBlocks["InternationalCupPanel"]);
+    EXPECT_TRUE(shownBlocks["LeaguePanel/Third/Team"]);
+
     Show(nullptr, nullptr, "no-third-no-international");
+    // Without a third club and an international cup their places are hidden; the rest stays.
+    EXPECT_FALSE(shownBlocks["InternationalCupPanel"]);
+    EXPECT_FALSE(shownBlocks["LeaguePanel/Third/Team"]);
+    EXPECT_EQ(shownTexts["LeaguePanel/Second/Team"], teams.Get(1)->Name());
+    EXPECT_EQ(shownTexts["NationalCupPanel/Team"], "Atlético Desportivo do Porto");
 }
 
 } // namespace

@@ -85,12 +85,39 @@ TEST_F(StandingsViewPicturesTest, AFullDivisionAndAShortOne) {
         s.goalsFor = 30 - c;
         s.goalsAgainst = 8 + c;
     }
+    const std::string presentClub = divisions[0]->teams.Get(4)->Name();
     MakePresent(*divisions[0]->teams.Get(4));
+    const std::string unplacedClub = divisions[1]->teams.Get(5)->Name();
     divisions[1]->teams.Get(5)->teamSeason.leaguePosition = 0;
     Show(divisions[0], "full");
+    // The full table reads from the first place down, and the present coach's club is the one in his colour.
+    std::vector<platform::GameObject*> rows = Rows();
+    ASSERT_EQ(rows.size(), 20u);
+    for (size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(CellText(rows[i], "LeaguePosition"), std::to_string(i + 1)) << i;
+    int humanRows = 0;
+    for (platform::GameObject* row : rows) {
+        if (row->FindPath("Team/Name")->GetComponent<platform::Text>()->color !=
+            platform::UiColor(dataManager->COLOR_COACH_HUMAN))
+            continue;
+        ++humanRows;
+        EXPECT_EQ(CellText(row, "Team/Name"), presentClub);
+    }
+    EXPECT_EQ(humanRows, 1);
     controller->gameObject()->FindPath("StandingsView")->GetComponent<StandingsView>()->BackButtonPressed();
     harness->RunFrames(2);
+
     Show(divisions[1], "short");
+    // Six rows, and the club not placed yet has an empty position.
+    rows = Rows();
+    ASSERT_EQ(rows.size(), 6u);
+    int unplacedRows = 0;
+    for (platform::GameObject* row : rows)
+        if (CellText(row, "Team/Name") == unplacedClub) {
+            ++unplacedRows;
+            EXPECT_EQ(CellText(row, "LeaguePosition"), "");
+        }
+    EXPECT_EQ(unplacedRows, 1);
 }
 
 } // namespace
