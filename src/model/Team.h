@@ -350,6 +350,9 @@ public:
     // The random search for the squad's best offers once per match day; later calls of the day only ask the
     // bidders again.
     void ComputePlayerOffers();
+    // Sells the player to his best bidder at the bid, the bidder paying him its salary for his skill; the player
+    // moves when the day's transfers run. The buyer, or nullptr (nothing sold) when no bidder is left.
+    zorbalo::Team* SellToBestBidder(const std::shared_ptr<Player>& player);
     // The salary the club pays a player of that skill it buys: its squad's salary per skill point.
     int64_t AverageSalaryForSkill(int skill) const;
     // The seller's and the buyer's bookings of a sale; the player moves only at the end of the day.

@@ -158,6 +158,12 @@ void Team::UpdateDirectSellPrices() {
     }
 }
 
+zorbalo::Team* Team::SellToBestBidder(const std::shared_ptr<Player>& player) {
+    zorbalo::Team* bidder = player ? player->BestOfferTeam() : nullptr;
+    if (bidder) SellTo(*this, player, *bidder, player->BestOfferValue());
+    return bidder;
+}
+
 void Team::ComputePlayerOffers() {
     const bool firstOfTheDay = !teamMatch.playerOffersComputed;
     for (const auto& item : *Players()) {
@@ -216,7 +222,7 @@ void Team::TrySellPlayers() {
             if (CanSellPlayer(*player) != SellPlayer::OK || !bidder || player->BestOfferValue() < 1 ||
                 bidder->CanBuyPlayer(*player, player->BestOfferValue()) != BuyPlayer::OK)
                 continue;
-            SellTo(*this, player, *bidder, player->BestOfferValue());
+            SellToBestBidder(player);
             return;
         }
     }

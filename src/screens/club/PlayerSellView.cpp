@@ -18,7 +18,6 @@
 #include "platform/ui/Text.h"
 #include "screens/matchday/ListRows.h"
 #include "ui/ScreenController.h"
-#include "world/DataManager.h"
 
 namespace zorbalo {
 
@@ -153,9 +152,7 @@ void PlayerSellView::SellSelectedPlayer() {
             player ? player->GetName() : "");
         return;
     }
-    const std::shared_ptr<Team> bidder = player->BestOfferTeam()->shared_from_this();
-    const int64_t newSalary = bidder->AverageSalaryForSkill(player->skill);
-    DataManager::PlayerTraded(player, team, bidder, player->BestOfferValue(), newSalary);
+    const Team* bidder = team->SellToBestBidder(player);
     mustSell = false;
     if (ScreenController* controller = ScreenController::instance)
         controller->ShowInfoPopUp(LanguageController::Translate("PLAYERSELL_SOLD", player->GetName(), bidder->Name()),

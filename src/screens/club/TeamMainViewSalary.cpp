@@ -174,15 +174,11 @@ void TeamMainView::CheckPlayerSalaries() {
 }
 
 Team* TeamMainView::SellToBestBidder(const std::shared_ptr<Player>& player) {
-    Team* buyer = player ? player->BestOfferTeam() : nullptr;
-    if (!buyer) {
+    Team* buyer = myTeam->SellToBestBidder(player);
+    if (!buyer)
         platform::Log::Warning(fmt::format(
             "Player {} has no bidder left and can not be sold. Ignoring request. TeamMainView.SellPlayer()",
             player ? player->Name() : std::string()));
-        return nullptr;
-    }
-    const int64_t newSalary = buyer->AverageSalaryForSkill(player->skill);
-    DataManager::PlayerTraded(player, myTeam, buyer->shared_from_this(), player->BestOfferValue(), newSalary);
     return buyer;
 }
 
