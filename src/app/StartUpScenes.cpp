@@ -5,6 +5,7 @@
 #include "foundation/SoundManager.h"
 #include "model/season/GameManager.h"
 #include "online/VideoAds.h"
+#include "online/ZorbaloUrlManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/log/Log.h"
@@ -43,6 +44,8 @@ void StartUpScenes::BuildFirstScene() {
     }
     // The rewarded videos, kept across scene loads by the component itself.
     GameObject::Create("VideoAds")->AddComponent<VideoAds>();
+    // The command server's addresses and the online check, kept across scene loads by the component itself.
+    GameObject::Create("ZorbaloUrlManager")->AddComponent<ZorbaloUrlManager>();
     if (!platform::Template::Instantiate("ScreenController", nullptr))
         platform::Log::Error("The first scene has no screen controller: no screen can open");
     if (!platform::Template::Instantiate("Splash", nullptr))

@@ -467,7 +467,7 @@ platform::Task MenuManager::RetrieveInfo() {
         co_return;
     }
     auto canConnect = std::make_shared<BooleanObj>(false);
-    co_await ZorbaloUrlManager::CheckConnectionToMasterServer(canConnect);
+    if (ZorbaloUrlManager::instance) co_await ZorbaloUrlManager::instance->CheckConnectionToMasterServer(canConnect);
     if (!canConnect->Value()) co_return;
     // Stand-in until the online work: the command request ("retrieveinfo") is not built yet, so nothing is
     // asked and nothing stored. Its reply goes to StoreInfoReply.

@@ -10,6 +10,7 @@
 #include "model/ListOfTeams.h"
 #include "model/Team.h"
 #include "world/Calendars.h"
+#include "online/ZorbaloUrlManager.h"
 #include "platform/services/Analytics.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
@@ -337,6 +338,7 @@ TEST_F(MenuManagerTest, TheInformationTaskSkipsWithinItsIntervalAndEndsWithoutAC
     // With the interval 0 every start asks; without a connection nothing is stored.
     logged.clear();
     ZorbaloOptions::retrieveInfoInterval = 0;
+    platform::GameObject::Create("ZorbaloUrlManager")->AddComponent<ZorbaloUrlManager>();
     controller->ShowMainMenu();
     harness->RunFrames(SHOW_FRAMES);
     EXPECT_EQ(CountLogged(platform::LogLevel::Info, "Skip RetrieveInfo"), 0);
