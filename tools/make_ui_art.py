@@ -14,7 +14,8 @@ What it writes (names are resource names, without ".png"):
   Art/Icons/       the dialog buttons (a coloured tile with a white glyph): icon_yes, icon_no, icon_ok,
                    icon_back, icon_team, icon_cancel, icon_info, icon_options, icon_coaches; and glyph_pause,
                    the pause overlay's mark; the padlocks and the sold mark of the player lists, and the
-                   player card's buttons: icon_sell, icon_salary, icon_heal, icon_liftSuspension.
+                   player card's buttons: icon_sell, icon_salary, icon_heal, icon_liftSuspension; the match
+                   summary's icon_share and icon_video.
   Art/Loading/     loading_00 .. loading_23, one turn of the loading overlay's spinner.
   Art/MatchEvents/ the match-event icons the screen controller hands to the match events.
   Art/Coach/       the coach-event pictures and news icons, the icon of a coach without a club, and the
@@ -659,6 +660,33 @@ def player_state_pictures(out):
     p.save(out("Art/Icons/icon_liftSuspension"))
 
 
+def match_summary_pictures(out):
+    """The match summary's buttons: share the screen's picture, and watch a video for the gate money again."""
+    s = 128
+    c = s / 2
+    cy = s * 0.465
+    w = s * 0.05
+
+    # Share: three dots joined by two lines, the usual mark of handing something on.
+    p = tile(s, STEEL)
+    a, b, d = (c + s * 0.15, cy - s * 0.17), (c - s * 0.16, cy), (c + s * 0.15, cy + s * 0.17)
+    r = s * 0.075
+    glyph(p, Union(Capsule(a[0], a[1], b[0], b[1], w * 0.45), Capsule(b[0], b[1], d[0], d[1], w * 0.45),
+                   Circle(a[0], a[1], r), Circle(b[0], b[1], r), Circle(d[0], d[1], r)), s)
+    p.save(out("Art/Icons/icon_share"))
+
+    # The video bonus: a play mark in a screen, with two coins stacked beside it for the doubled gate.
+    p = tile(s, GOLD)
+    screen = Box(c - s * 0.25, cy - s * 0.17, c + s * 0.13, cy + s * 0.15, s * 0.04)
+    play = Polygon([(c - s * 0.12, cy - s * 0.08), (c + s * 0.02, cy - s * 0.01), (c - s * 0.12, cy + s * 0.06)])
+    glyph(p, Minus(screen, play), s)
+    for k in range(2):
+        coin = Circle(c + s * 0.22, cy + s * 0.12 - k * s * 0.11, s * 0.07)
+        glyph(p, coin, s)
+        p.paint(Outline(coin, s * 0.01), shade(GOLD, 0.75))
+    p.save(out("Art/Icons/icon_video"))
+
+
 def loading_pictures(out):
     """One turn of a spinner: twelve dots, the leading one bright green and the tail fading to a
     dim white. 24 frames, so shown one per frame it turns a little over twice a second."""
@@ -1159,6 +1187,7 @@ def main():
     finance_screen_pictures(out)
     start_menu_pictures(out)
     club_screen_pictures(out)
+    match_summary_pictures(out)
     write_borders(root)
 
 

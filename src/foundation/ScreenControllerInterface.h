@@ -125,6 +125,9 @@ public:
     virtual void ShowTeamView(std::shared_ptr<Team> team, std::shared_ptr<Match> currentMatch) = 0;
     // The match-day screen over the data manager's day's matches, until every one has finished.
     virtual platform::Task ShowMatchesView() = 0;
+    // The summary of the day's matches played by coaches present on this device (the data manager's recorded
+    // matches), one match at a time over the game canvas, until the last one is passed or the game stops.
+    virtual platform::Task ShowMatchResumeView() = 0;
     // The standings of the division among the divisions, titled with the round, counting down secondsToClose
     // (0: until closed).
     virtual platform::Task ShowDivisionStandingsView(std::shared_ptr<Division> divisionToShow,

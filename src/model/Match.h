@@ -170,6 +170,16 @@ public:
     void UpdateCupStats();
     void UpdateTeamMorale();
     void PayTicketsToTeams();
+    // What PayTicketsToTeams books for the club from this match: the whole gate for the home club of a league
+    // match or a two-leg cup tie, half of it for each club of a single cup match, else nothing.
+    int64_t GateShareOf(const Team& team) const;
+    // The gate money that the clubs whose coach plays this match on this device took from it: what
+    // PayGateAgainToPresentCoaches pays.
+    int64_t GateOfPresentCoaches() const;
+    // The reward of a watched video: each club whose coach plays this match on this device gets its gate
+    // money once more, as one bank line of the same ticket type (no second ticket-income record), home club
+    // first. The amount paid in all.
+    int64_t PayGateAgainToPresentCoaches();
 
     // ---- Presentation (MatchEventTexts.cpp) ------------------------------------------------------
     // The newest event that is not a substitution; none when there is none.
@@ -198,6 +208,10 @@ public:
     }
 
 private:
+    // The club books gate money from this match (possibly 0): the home club of a league match or a cup match,
+    // and the away club of a single cup match.
+    bool TakesGate(const Team& team) const;
+
     int32_t strikersListIndex = 0;
 };
 

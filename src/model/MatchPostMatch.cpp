@@ -1,10 +1,13 @@
 // What a finished match books outside its own play: the league table and the coaches' results or the cup
 // exit, the analytics event of a match with a human coach, both clubs' morale, the gate money with its
 // ticket records, and each club's own post-match step. A match ends once, when the day's list removes it.
+// The match summary's watched video pays the present coaches' clubs their gate money again from here.
 #include <string>
+#include <utility>
 
 #include <fmt/format.h>
 
+#include "foundation/ZorbaloOptions.h"
 #include "model/Coach.h"
 #include "model/Match.h"
 #include "model/Team.h"
@@ -24,6 +27,11 @@ size_t ResultIndex(int goalsFor, int goalsAgainst) {
 
 void AddCoachEvent(const Team& team, CoachEventType eventType) {
     if (team.Coach()) team.Coach()->AddEvent(eventType);
+}
+
+// The club's coach plays its matches on this device.
+bool CoachPresent(const Team& team) {
+    return team.Coach() && team.Coach()->Present(ZorbaloOptions::SimulationFlag::Match);
 }
 
 std::string HumanFlag(const Team& team) {
@@ -134,18 +142,42 @@ void Match::UpdateTeamMorale() {
     awayTeam->ChangeMorale(awayDelta);
 }
 
+bool Match::TakesGate(const Team& team) const {
+    if (Competition() != CompetitionType::League && !IsCupMatch()) return false;
+    if (&team == homeTeam.get()) return true;
+    return &team == awayTeam.get() && IsCupMatch() && GetMatchType() == MatchType::CupSingleLeg;
+}
+
+int64_t Match::GateShareOf(const Team& team) const {
+    if (!TakesGate(team)) return 0;
+    // A single match on one club's ground: each club takes half; an odd unit goes to nobody.
+    const bool split = IsCupMatch() && GetMatchType() == MatchType::CupSingleLeg;
+    return split ? TicketSales() / 2 : TicketSales();
+}
+
 void Match::PayTicketsToTeams() {
-    const CompetitionType competition = Competition();
-    if (competition != CompetitionType::League && !IsCupMatch()) return;
-    const int64_t gate = TicketSales();
-    if (IsCupMatch() && GetMatchType() == MatchType::CupSingleLeg) {
-        // A single match on one club's ground: each club takes half; an odd unit goes to nobody.
-        const int64_t half = gate / 2;
-        BookGate(*homeTeam, awayTeam, competition, ticketPrice, attendance, half);
-        BookGate(*awayTeam, homeTeam, competition, ticketPrice, attendance, half);
-        return;
+    for (const auto& [club, opponent] : {std::pair{homeTeam, awayTeam}, std::pair{awayTeam, homeTeam}})
+        if (TakesGate(*club))
+            BookGate(*club, opponent, Competition(), ticketPrice, attendance, GateShareOf(*club));
+}
+
+int64_t Match::GateOfPresentCoaches() const {
+    int64_t total = 0;
+    for (const auto& club : {homeTeam, awayTeam})
+        if (club && CoachPresent(*club)) total += GateShareOf(*club);
+    return total;
+}
+
+int64_t Match::PayGateAgainToPresentCoaches() {
+    if (!homeTeam || !awayTeam) return 0;
+    int64_t total = 0;
+    for (const auto& [club, opponent] : {std::pair{homeTeam, awayTeam}, std::pair{awayTeam, homeTeam}}) {
+        const int64_t share = GateShareOf(*club);
+        if (share <= 0 || !CoachPresent(*club)) continue;
+        club->MoneyTransaction(share, TicketsOf(Competition()), false, {opponent->Name()});
+        total += share;
     }
-    BookGate(*homeTeam, awayTeam, competition, ticketPrice, attendance, gate);
+    return total;
 }
 
 } // namespace zorbalo

@@ -20,6 +20,9 @@
 #include "screens/matchday/CupDrawView.h"
 #include "screens/matchday/EndOfSeasonView.h"
 #include "screens/matchday/LeagueCalendarView.h"
+#include "screens/matchday/MatchEventPrefab.h"
+#include "screens/matchday/MatchResumePrefab.h"
+#include "screens/matchday/MatchResumeView.h"
 #include "screens/matchday/MatchesView.h"
 #include "screens/matchday/StandingsView.h"
 #include "screens/matchday/SubstitutionsView.h"
@@ -38,6 +41,9 @@ void RegisterScreens() {
     platform::TemplateRegistry::Register<CupDrawView>("CupDrawView");
     platform::TemplateRegistry::Register<EndOfSeasonView>("EndOfSeasonView");
     platform::TemplateRegistry::Register<LeagueCalendarView>("LeagueCalendarView");
+    platform::TemplateRegistry::Register<MatchEventPrefab>("MatchEventPrefab");
+    platform::TemplateRegistry::Register<MatchResumePrefab>("MatchResumePrefab");
+    platform::TemplateRegistry::Register<MatchResumeView>("MatchResumeView");
     platform::TemplateRegistry::Register<MatchesView>("MatchesView");
     platform::TemplateRegistry::Register<MenuManager>("MenuManager");
     platform::TemplateRegistry::Register<PlayerBuyView>("PlayerBuyView");

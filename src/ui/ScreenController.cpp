@@ -239,6 +239,7 @@ void ScreenController::ReadTemplate(const nlohmann::json& fields, platform::Temp
         {"editTeamsViewPrefab19", &editTeamsViewPrefab19},
         {"leagueCalendarViewPrefab19", &leagueCalendarViewPrefab19},
         {"matchesViewPrefab19", &matchesViewPrefab19},
+        {"matchResumeViewPrefab19", &matchResumeViewPrefab19},
         {"parametersViewPrefab19", &parametersViewPrefab19},
         {"playerBuyViewPrefab19", &playerBuyViewPrefab19},
         {"playerDetailsViewPrefab19", &playerDetailsViewPrefab19},

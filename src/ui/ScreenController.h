@@ -100,6 +100,7 @@ public:
     std::string editTeamsViewPrefab19 = "EditTeamsView";
     std::string leagueCalendarViewPrefab19 = "LeagueCalendarView";
     std::string matchesViewPrefab19 = "MatchesView";
+    std::string matchResumeViewPrefab19 = "MatchResumeView";
     std::string parametersViewPrefab19 = "ParametersView";
     std::string playerBuyViewPrefab19 = "PlayerBuyView";
     std::string playerDetailsViewPrefab19 = "ParametersView";
@@ -324,6 +325,11 @@ public:
     // The player card: a copy of the parameter grid's template (playerDetailsViewPrefab19) with a PlayerDetailsView
     // added, filled with the player (screens/club/ScreenControllerPlayerDetails.cpp).
     void ShowPlayerDetailsView(std::shared_ptr<Player> player, PlayerDetailsCallback onReturnAction) override;
+
+    // ---- The match summary (screens/matchday/ScreenControllerMatchResume.cpp) ------------------------------
+    // The summary over the recorded matches, as the season loop waits for it: shown while a match of a present
+    // coach is left to show, then destroyed; it ends when the summary is done, is gone, or the game stops.
+    platform::Task ShowMatchResumeView() override;
 
     // ---- Stand-ins for screens built by later work -------------------------------------------------------
     // Show operations: each logs that its screen is not built yet and returns (the names editor after hiding

@@ -1,8 +1,8 @@
 // Every calendar day of a season: skipped or played as the options say, the matches created, the automatic
 // save when due, the clubs prepared (a present human coach on the club screen, polled a frame at a time), the
-// salaries, the match-day screen, the coach-dismissal pass, the next cup round drawn, the division hooks and
-// the standings; then, every day, the club and coach day hooks, the coach news, the day's sales moved and the
-// next day with its price level.
+// salaries, the match-day screen and the summary of a present coach's matches, the coach-dismissal pass, the
+// next cup round drawn, the division hooks and the standings; then, every day, the club and coach day hooks,
+// the coach news, the day's sales moved and the next day with its price level.
 #include <memory>
 
 #include "foundation/ScreenControllerInterface.h"
@@ -193,6 +193,9 @@ platform::Task GameManager::PlayMatches() {
         co_return;
     }
     co_await screens->ShowMatchesView();
+    // A coach who played on this device sees the summary of his matches before the day goes on; a day of
+    // computer clubs only shows nothing and waits no frame.
+    if (World().recordedMatches->HasCoachPresent(Flag::Match)) co_await screens->ShowMatchResumeView();
 }
 
 void GameManager::PaySalaries() {

@@ -33,6 +33,8 @@ public:
     };
     std::vector<EndSeason> endSeasons;
     std::vector<Form> forms;
+    // How often the season waited for the match summary.
+    int matchResumes = 0;
 
     platform::GameObject* HostObject() override { return host_; }
     void ShowDialogPopUp(std::string_view, std::string_view, Action, Action) override {}
@@ -55,6 +57,10 @@ public:
     void ShowPlayerDetailsView(std::shared_ptr<Player>, PlayerDetailsCallback) override {}
     void ShowTeamView(std::shared_ptr<Team>, std::shared_ptr<Match>) override {}
     platform::Task ShowMatchesView() override { co_return; }
+    platform::Task ShowMatchResumeView() override {
+        ++matchResumes;
+        co_return;
+    }
     platform::Task ShowDivisionStandingsView(std::shared_ptr<Division>, std::shared_ptr<ListOfDivisions>, int, int,
                                              std::shared_ptr<Team>) override {
         co_return;

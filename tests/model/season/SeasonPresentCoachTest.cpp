@@ -1,6 +1,6 @@
 // A short season with one human coach present on this device, played as he plays it through the harness:
 // his turns on the club screen (its dialogs answered, the best line-up confirmed), the match days at his speed with the half-time line-up screen
-// answered, the standings and the coach news (timed out, or left with their back button), the
+// answered, the summary of his match left with Next, the standings and the coach news (timed out, or left with their back button), the
 // dialogs of the coach market and the season's announcements answered, the end-of-season screens left with
 // their back buttons, and the season closing.
 #include <string>
@@ -10,6 +10,8 @@
 
 #include "SeasonFixture.h"
 #include "screens/club/TeamMainFixture.h"
+#include "screens/matchday/MatchResumeAnswer.h"
+#include "screens/matchday/MatchResumePrefab.h"
 #include "screens/matchday/MatchesView.h"
 #include "screens/matchday/StandingsView.h"
 #include "screens/matchday/SubstitutionsView.h"
@@ -52,11 +54,20 @@ TEST_F(SeasonPresentCoachTest, APresentCoachPlaysAShortSeasonThroughTheScreens) 
     const int season = dataManager->properties.currentSeasonNumber;
 
     Watched standings, matches, lineUp, dialog, form, endSeason, news;
+    MatchResumeAnswer summary;
+    int summaryFramesOfHisMatch = 0;
     std::string formTitle;
     int standingsLeftEarly = 0;
     int forcedLineUps = 0;
     bool newsAgain = false;
     const int frames = RunSeason([&] {
+        // The summary follows each of his match days and shows his match. It is answered first: its Next runs
+        // a frame, in which the standings may open, and the screens followed below count that frame.
+        if (const auto* view = UiHarness::FindComponent<MatchResumeView>(MatchResumeAnswer::kPath);
+            view && !view->IsClosed() && view->panel && view->panel->_match &&
+            (view->panel->_match->homeTeam == club || view->panel->_match->awayTeam == club))
+            ++summaryFramesOfHisMatch;
+        summary.Step(*harness, ScreenTest::SHOW_FRAMES);
         if (standings.Follow(kStandings, ScreenTest::SHOW_FRAMES) && standings.shown == 2) {
             // The second table is left with its back button; the others count down their 10 seconds.
             if (harness->Press(std::string(kStandings) + "/BackButton")) ++standingsLeftEarly;
@@ -109,6 +120,9 @@ TEST_F(SeasonPresentCoachTest, APresentCoachPlaysAShortSeasonThroughTheScreens) 
     EXPECT_EQ(CountLogged(platform::LogLevel::Breadcrumb, "TEAM MAIN CLOSE"), 6) << "one turn a league day";
     EXPECT_FALSE(dataManager->isNewGame) << "cleared by his first turn";
     EXPECT_EQ(matches.shown, 6);
+    EXPECT_EQ(summary.summaries, 6) << "a summary after each of his match days";
+    EXPECT_EQ(summary.presses, 6) << "one match of his a day, so one Next closes it";
+    EXPECT_GE(summaryFramesOfHisMatch, 6 * (ScreenTest::SHOW_FRAMES - 1));
     for (const int lifetime : matches.lifetimes)
         EXPECT_GE(lifetime, 90 * 64 / 5) << "90 minutes at 5 a second";
     EXPECT_GE(lineUp.shown, 6) << "his half-time line-up screen every match day";

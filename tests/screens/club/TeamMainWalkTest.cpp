@@ -13,6 +13,7 @@
 #include "model/season/SeasonFixture.h"
 #include "platform/ui/Button.h"
 #include "screens/club/TeamMainFixture.h"
+#include "screens/matchday/MatchResumeAnswer.h"
 #include "screens/matchday/MatchesView.h"
 #include "ui/MsgDlgView.h"
 
@@ -24,8 +25,8 @@ using Answer = ClubTurn::Answer;
 class TeamMainWalkTest : public SeasonTest {
 protected:
     // Frames until a club screen is open and filled, answering what the day shows meanwhile: the half-time
-    // line-up with Done (or Play when a player must be replaced first), the coach dialogs with no or OK. The
-    // screen, or nullptr after `limit` frames.
+    // line-up with Done (or Play when a player must be replaced first), the match summary with Next, the coach
+    // dialogs with no or OK. The screen, or nullptr after `limit` frames.
     TeamMainView* RunToClubScreen(int limit = 30000) {
         for (int i = 0; i < limit; ++i) {
             harness->RunFrames(1);
@@ -33,6 +34,7 @@ protected:
                 harness->RunFrames(ClubTurn::kShowFrames);
                 return ClubTurn::ClubScreens().empty() ? nullptr : ClubTurn::ClubScreens().back();
             }
+            summary.Step(*harness);
             for (SubstitutionsView* lineUp : ClubTurn::OnCanvas<SubstitutionsView>()) {
                 platform::GameObject* done = lineUp->doneButton.Get();
                 if (done && done->activeInHierarchy())
@@ -64,6 +66,8 @@ protected:
         harness->RunFrames(2);
         return pressed;
     }
+    MatchResumeAnswer summary;
+
     static bool Shows(const std::string& title) {
         for (DialogPopUpView* p : ClubTurn::PopUps())
             if (ClubTurn::TitleOf(p) == title) return true;
@@ -118,6 +122,7 @@ TEST_F(TeamMainWalkTest, ANewGamesCoachPlaysHisTurnWithAFormationFromTheMatchMen
         next = RunToClubScreen(1000);
     }
     ASSERT_NE(next, nullptr);
+    EXPECT_EQ(summary.summaries, 1) << "his match day's summary, left with Next";
     EXPECT_TRUE(matchesShown || next->currentMatch->calEntry->round == round + 1);
     EXPECT_EQ(next->currentMatch->calEntry->round, round + 1);
     EXPECT_GT(club->teamSeason.matchesWon + club->teamSeason.matchesDrawn + club->teamSeason.matchesLost, 0)
