@@ -203,6 +203,57 @@ TEST_F(PostMatchTest, TheGateGoesToTheHomeClubOrIsSplitInASingleCupMatch) {
     EXPECT_TRUE(friendly->homeTeam->teamTicketIncomeList->Empty());
 }
 
+TEST_F(PostMatchTest, AWatchedVideoPaysThePresentCoachesClubsTheirGateOnceMore) {
+    struct Case {
+        MatchType type;
+        CompetitionType competition;
+        bool homePresent, awayPresent;
+        int64_t homeAgain, awayAgain;
+        TransactionType booked;
+    };
+    // An odd gate of 37,035: a single cup match pays each club its half, 18,517.
+    const Case cases[] = {
+        {MatchType::League, CompetitionType::League, true, false, 37035, 0, TransactionType::TicketsLeague},
+        {MatchType::League, CompetitionType::League, false, true, 0, 0, TransactionType::TicketsLeague},
+        {MatchType::CupSecondLeg, CompetitionType::NationalCup, true, true, 37035, 0,
+         TransactionType::TicketsNationalCup},
+        {MatchType::CupSingleLeg, CompetitionType::InternationalCup, true, true, 18517, 18517,
+         TransactionType::TicketsInternationalCup},
+        {MatchType::CupSingleLeg, CompetitionType::NationalCup, false, true, 0, 18517,
+         TransactionType::TicketsNationalCup},
+        {MatchType::League, CompetitionType::None, true, true, 0, 0, TransactionType::TicketsLeague},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(EnumName(c.type)) + " " + std::string(EnumName(c.competition)) +
+                     (c.homePresent ? " home" : "") + (c.awayPresent ? " away" : ""));
+        auto m = Fixture(c.type, c.competition, "V");
+        GiveCoach(*m->homeTeam, c.homePresent, "Ana");
+        GiveCoach(*m->awayTeam, c.awayPresent, "Rui");
+        m->attendance = 12345;
+        m->ticketPrice = 3;
+        m->PayTicketsToTeams();
+        EXPECT_EQ(m->GateOfPresentCoaches(), c.homeAgain + c.awayAgain);
+        const int64_t money[2] = {m->homeTeam->Money(), m->awayTeam->Money()};
+        const int lines[2] = {m->homeTeam->TeamBank()->transactions->Count(),
+                              m->awayTeam->TeamBank()->transactions->Count()};
+        const int records[2] = {m->homeTeam->teamTicketIncomeList->Count(), m->awayTeam->teamTicketIncomeList->Count()};
+
+        EXPECT_EQ(m->PayGateAgainToPresentCoaches(), c.homeAgain + c.awayAgain);
+        const std::shared_ptr<Team> clubs[2] = {m->homeTeam, m->awayTeam};
+        const int64_t again[2] = {c.homeAgain, c.awayAgain};
+        for (int i = 0; i < 2; ++i) {
+            const Team& club = *clubs[i];
+            EXPECT_EQ(club.Money() - money[i], again[i]) << "club " << i;
+            EXPECT_EQ(club.TeamBank()->transactions->Count() - lines[i], again[i] > 0 ? 1 : 0) << "club " << i;
+            EXPECT_EQ(club.teamTicketIncomeList->Count(), records[i]) << "no second ticket-income record";
+            if (again[i] > 0) {
+                EXPECT_EQ(LastTransaction(club)->Type(), c.booked);
+                EXPECT_EQ(LastTransaction(club)->Amount(), again[i]);
+            }
+        }
+    }
+}
+
 TEST_F(PostMatchTest, OnlyAMatchWithAHumanCoachSendsMatchEnded) {
     auto computer = Fixture(MatchType::League, CompetitionType::League, "C");
     const int64_t before = platform::Analytics::Count();

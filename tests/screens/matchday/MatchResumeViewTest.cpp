@@ -42,8 +42,8 @@ TEST_F(MatchResumeViewTest, TwoHumanMatchesAreWalkedWithNextAndTheSummaryClosesA
     ASSERT_NE(View(), nullptr);
     EXPECT_EQ(View()->matchIndex, 1) << "the first match of a present coach";
     EXPECT_EQ(Read("Panel/Team1/Name"), homeMatch->homeTeam->Name());
-    EXPECT_EQ(Read("Panel/Team1/Score"), "3");
-    EXPECT_EQ(Read("Panel/Team2/Score"), "1");
+    EXPECT_EQ(Read("Panel/Result/Team1Score"), "3");
+    EXPECT_EQ(Read("Panel/Result/Team2Score"), "1");
     EXPECT_TRUE(Shown("VideoButton")) << "the present coach's club took the gate";
     EXPECT_FALSE(WaitEnded());
 
@@ -111,15 +111,15 @@ TEST_F(MatchResumeViewTest, ThePanelShowsEachKindOfMatch) {
         SCOPED_TRACE(c.what);
         ASSERT_NE(View(), nullptr);
         EXPECT_EQ(View()->panel->_match, matches[i]);
-        EXPECT_EQ(Read("Panel/Team1/Score"), std::to_string(c.homeGoals));
-        EXPECT_EQ(Read("Panel/Team2/Score"), std::to_string(c.awayGoals));
-        EXPECT_EQ(Read("Panel/Penalties/Team1PenaltyScore"), c.penalties[0]);
-        EXPECT_EQ(Read("Panel/Penalties/Team2PenaltyScore"), c.penalties[1]);
-        EXPECT_EQ(Shown("Panel/Penalties"), *c.penalties[0] != '\0');
+        EXPECT_EQ(Read("Panel/Result/Team1Score"), std::to_string(c.homeGoals));
+        EXPECT_EQ(Read("Panel/Result/Team2Score"), std::to_string(c.awayGoals));
+        EXPECT_EQ(Read("Panel/Result/Penalties/Team1PenaltyScore"), c.penalties[0]);
+        EXPECT_EQ(Read("Panel/Result/Penalties/Team2PenaltyScore"), c.penalties[1]);
+        EXPECT_EQ(Shown("Panel/Result/Penalties"), *c.penalties[0] != '\0');
         EXPECT_EQ(View()->panel->WasDecidedByPenalties(), *c.penalties[0] != '\0');
-        EXPECT_EQ(Read("Panel/FirstLeg/Team1FirstHandScore"), c.firstLeg[0]);
-        EXPECT_EQ(Read("Panel/FirstLeg/Team2FirstHandScore"), c.firstLeg[1]);
-        EXPECT_EQ(Shown("Panel/FirstLeg"), *c.firstLeg[0] != '\0');
+        EXPECT_EQ(Read("Panel/Result/FirstLeg/Team1FirstHandScore"), c.firstLeg[0]);
+        EXPECT_EQ(Read("Panel/Result/FirstLeg/Team2FirstHandScore"), c.firstLeg[1]);
+        EXPECT_EQ(Shown("Panel/Result/FirstLeg"), *c.firstLeg[0] != '\0');
         EXPECT_EQ(Read("Panel/Stadium/Attendance"), Util::AttendanceString(c.attendance));
         EXPECT_EQ(Read("Panel/Stadium/Revenue"), Util::MoneyString(c.attendance * c.ticketPrice));
         ASSERT_TRUE(PressNext());
