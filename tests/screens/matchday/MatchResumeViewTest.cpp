@@ -1,8 +1,12 @@
 // The match summary as the season loop opens it: the search for a present coach's matches, Next through them
 // and the close after the last, the panel of each kind of match (league, extra time, shoot-out, second leg),
 // a gate beyond 32 bits, the events newest first in the row of their type, the video bonus in each of its
-// outcomes with the gate paid once, and the summary taken away while it waits or while a video runs.
+// outcomes with the gate paid once, the summary taken away while it waits or while a video runs, and the share
+// of its picture, written or failing, with the buttons given back either way.
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -11,6 +15,9 @@
 #include "foundation/Util.h"
 #include "model/Bank.h"
 #include "model/Player.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/TempFolder.h"
+#include "ui/ScreenShare.h"
 #include "screens/club/TeamMainFixture.h"
 #include "screens/matchday/MatchResumeFixture.h"
 
@@ -303,6 +310,87 @@ TEST_F(MatchResumeLifetimeTest, TheWaitEndsWhenTheGameStops) {
     EXPECT_TRUE(WaitEnded());
     EXPECT_EQ(View(), nullptr) << "destroyed by the routine";
     dataManager->stopZorbalo = false;
+}
+
+
+// ---- The share ------------------------------------------------------------------------------------------------
+
+class MatchResumeShareTest : public MatchResumeTest {
+protected:
+    void SetUp() override {
+        MatchResumeTest::SetUp();
+        ASSERT_TRUE(platform::DataFolder::Init(folder.Path()));
+    }
+    std::filesystem::path CacheFolder() const { return folder / "cache"; }
+
+    // The share pressed, and frames until it has ended; the buttons seen while it ran.
+    struct Run {
+        int framesSharing = 0;
+        bool hiddenWhileSharing = false;
+        bool ended = false;
+    };
+    Run Share() {
+        Run run;
+        if (!harness->Press(std::string(kView) + "/ShareButton")) return run;
+        run.hiddenWhileSharing = true;
+        for (int i = 0; i < 10 && View() && View()->Sharing(); ++i) {
+            ++run.framesSharing;
+            run.hiddenWhileSharing = run.hiddenWhileSharing && !Shown("NextButton") && !Shown("ShareButton") &&
+                                     !Shown("VideoButton");
+            harness->RunFrames(1);
+        }
+        run.ended = View() && !View()->Sharing();
+        return run;
+    }
+
+    platform::testing::TempFolder folder;
+};
+
+TEST_F(MatchResumeShareTest, ASharedPictureIsWrittenAndTheButtonsComeBack) {
+    Finished(MatchType::League, CompetitionType::League, true, false, 2, 0);
+    Open();
+    ASSERT_TRUE(Shown("VideoButton"));
+    const Run run = Share();
+    ASSERT_TRUE(run.ended);
+    EXPECT_GT(run.framesSharing, 0) << "the share draws its frame after the press";
+    EXPECT_TRUE(run.hiddenWhileSharing);
+    ASSERT_TRUE(View()->lastShare);
+    EXPECT_TRUE(View()->lastShare->shared) << View()->lastShare->failure;
+    EXPECT_TRUE(std::filesystem::is_regular_file(CacheFolder() / "shared img.jpg"));
+    std::ifstream log(folder / "share.log");
+    const std::string line((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(line.find("subject \"Zorbalo\" text \"Results\""), std::string::npos) << line;
+    EXPECT_TRUE(Shown("NextButton") && Shown("ShareButton") && Shown("VideoButton"));
+    EXPECT_TRUE(PressNext()) << "the summary goes on";
+    EXPECT_TRUE(WaitEnded());
+}
+
+TEST_F(MatchResumeShareTest, AShareWhoseWriteFailsGivesTheButtonsBackAndShowsTheError) {
+    // An away league match: no video offered, and none given back by the share either.
+    Finished(MatchType::League, CompetitionType::League, false, true, 0, 1);
+    Finished(MatchType::League, CompetitionType::League, true, false, 1, 1);
+    Open();
+    ASSERT_FALSE(Shown("VideoButton"));
+    // A file where the cache folder goes: the picture cannot be written.
+    std::ofstream(CacheFolder()) << "x";
+    const Run run = Share();
+    ASSERT_TRUE(run.ended);
+    EXPECT_GT(run.framesSharing, 0) << "the share draws its frame after the press";
+    EXPECT_TRUE(run.hiddenWhileSharing);
+    EXPECT_FALSE(View()->lastShare->shared);
+    EXPECT_EQ(View()->lastShare->stepsCompleted, 3);
+    EXPECT_TRUE(Shown("NextButton") && Shown("ShareButton"));
+    EXPECT_FALSE(Shown("VideoButton")) << "shown again only when it was shown";
+    harness->RunFrames(SHOW_FRAMES);
+    const DialogPopUpView* error = ClubTurn::TopPopUp();
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(ClubTurn::TitleOf(error), "ERROR: 3");
+    ASSERT_TRUE(ClubTurn::Press(*harness, ClubTurn::TopPopUp(), ClubTurn::Answer::Ok));
+    harness->RunFrames(2);
+    // The season's wait is not stuck: Next still walks on and closes the summary.
+    EXPECT_TRUE(PressNext());
+    EXPECT_TRUE(PressNext());
+    EXPECT_TRUE(WaitEnded());
 }
 
 } // namespace
