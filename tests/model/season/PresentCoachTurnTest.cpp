@@ -1,13 +1,16 @@
 // A present human coach's turn as the season loop waits for it: frame after frame until the club screen
 // marks his club prepared, and not one frame longer once the user has left the game, when the day's salaries
 // are not paid and the season task ends. The screens are recording stand-ins, whose club screen never hands
-// the turn back.
+// the turn back. After the match-day screen the day waits for its summary only when a coach present on this
+// device played.
 #include <memory>
 
 #include <gtest/gtest.h>
 
 #include "RecordingScreens.h"
 #include "foundation/ZorbaloOptions.h"
+#include "model/ListOfMatches.h"
+#include "model/Match.h"
 #include "model/season/GameManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -50,6 +53,30 @@ TEST_F(PresentCoachTurnTest, TheTurnIsWaitedForFrameByFrameAndLeavingTheGameEnds
     EXPECT_EQ(club->Money(), money) << "no salaries for the interrupted day";
     EXPECT_FALSE(calendar.Get(day)->played);
     EXPECT_EQ(dm->properties.gameDay.currentCalendarDay, day);
+}
+
+
+TEST_F(PresentCoachTurnTest, TheDayWaitsForItsSummaryOnlyWhenAPresentCoachPlayed) {
+    UseClubsPerDivision(4);
+    dm->properties.mainNationality = "POR";
+    AddClubs("POR", 4);
+    dm->CreateDivisions();
+    RecordingScreens screens;
+    auto* manager = platform::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    const auto entry = std::make_shared<GlobalCalendarEntry>(MatchType::League, CompetitionType::League, 1, false);
+    const auto& clubs = DivisionAt(0)->teams;
+    for (int i = 0; i + 1 < clubs.Count(); i += 2)
+        dm->recordedMatches->Add(std::make_shared<Match>(clubs.Get(i), clubs.Get(i + 1), entry, 2));
+
+    ASSERT_TRUE(screens.Run(manager->PlayMatches()));
+    EXPECT_EQ(screens.matchResumes, 0) << "computer clubs only: no summary";
+    // A human coach who plays away and another who is on holiday: only the one present counts.
+    clubs.Get(3)->SetHumanCoach("Ana");
+    ASSERT_TRUE(screens.Run(manager->PlayMatches()));
+    EXPECT_EQ(screens.matchResumes, 1);
+    clubs.Get(3)->Coach()->onVacation = true;
+    ASSERT_TRUE(screens.Run(manager->PlayMatches()));
+    EXPECT_EQ(screens.matchResumes, 1) << "a coach on holiday is not present";
 }
 
 } // namespace
