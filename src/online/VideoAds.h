@@ -54,9 +54,6 @@ public:
 
     static constexpr std::string_view PLACEMENT = "rewardedVideo";
     static constexpr std::string_view LAST_SEEN_DAILY_AD_KEY = "LastSeenDailyAd";
-    // The online settings, and the key of the game's id with the rewarded-video service.
-    static constexpr std::string_view ONLINE_SETTINGS_RESOURCE = "Config/Online";
-    static constexpr std::string_view GAME_ID_KEY = "VIDEO_ADS_GAME_ID";
     // The translation keys of the local service's panel; the count-down's takes the whole seconds left as {0}.
     static constexpr std::string_view PANEL_TITLE_KEY = "VIDEO_AD_TITLE";
     static constexpr std::string_view PANEL_COUNTDOWN_KEY = "VIDEO_AD_COUNTDOWN";

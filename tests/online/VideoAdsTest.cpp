@@ -14,6 +14,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/log/Log.h"
+#include "platform/net/OnlineSettings.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/services/Clock.h"
 #include "platform/services/LocalRewardedVideo.h"
@@ -55,6 +56,7 @@ protected:
     }
     void TearDown() override {
         platform::SetWallClockForTests(std::nullopt);
+        platform::net::OnlineSettings::ResetForTests();
         harness.reset();
         LanguageController::activeLanguage = std::string();
         LocalRewardedVideo::ResetForTests();
@@ -193,13 +195,18 @@ TEST_F(VideoAdsTest, EachShowAndEachResultIsAddedToTheAdsLog) {
     platform::testing::TempFolder folder;
     ASSERT_TRUE(platform::DataFolder::Init(folder.Path()));
     std::ofstream(folder / "ads.log") << "an earlier run\n";
+    // The game id is the online setting's.
+    platform::net::OnlineSettingsValues settings = platform::net::OnlineSettings::Get();
+    settings.videoAdsGameId = "own-server-7";
+    platform::net::OnlineSettings::SetForTests(settings);
+    ads->LoadNewAd();
     for (const Outcome outcome : {Outcome::Skipped, Outcome::Finished}) {
         LocalRewardedVideo::ArmForTests(outcome);
         ads->ShowAd();
     }
     ads->ShowAd(); // no video ready: nothing is shown, so the service is told nothing
     const std::string log = platform::ReadWholeFile(folder / "ads.log").value_or("");
-    const std::string where = " placement \"rewardedVideo\" game \"zorbalo-desktop-1\"";
+    const std::string where = " placement \"rewardedVideo\" game \"own-server-7\"";
     const std::vector<std::string> expected = {"show" + where, "result Skipped" + where, "show" + where,
                                                "result Finished" + where};
     std::vector<std::string> lines;
