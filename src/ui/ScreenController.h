@@ -270,6 +270,12 @@ public:
     // The game's transfer log, newest first. Returns at once.
     void ShowPlayerMarketView();
 
+    // ---- The world ranking (screens/frontend/ScreenControllerRanking.cpp) -----------------------------------
+    // The ranking of coaches from the command server: with its loading overlay while it loads, with or without
+    // the warning when neither the server nor the local copy gives a ranking, and with a question asked before
+    // the list is shown (the caller's screen still active; none: always shown). Returns at once.
+    void ShowRankingView(bool showLoadingView, bool showWarningMessages, std::function<bool()> checkBeforeShowing);
+
     // ---- The coaches screen (screens/frontend/ScreenControllerCoaches.cpp) -----------------------------------
     // In its in-game mode, returning at once; onClose runs when it closes (may be none).
     void ShowCoachesView(Action onClose);
@@ -328,7 +334,6 @@ public:
     // ---- Stand-ins for screens built by later work -------------------------------------------------------
     // Show operations: each logs that its screen is not built yet and returns (the names editor after hiding
     // the loading overlay and running its action, as the editor does when it closes).
-    void ShowRankingView(bool showLoadingView, bool showWarningMessages, std::function<bool()> checkBeforeShowing);
     void ShowSaveLoadView(bool saveMode, Action onSave, Action onBack);
     void ShowEditTeamsView(bool clearOnExit, Action onTeamsEdited);
     // Waiting routines: each logs that its screen is not built yet and ends at once.
