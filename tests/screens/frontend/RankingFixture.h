@@ -27,7 +27,7 @@
 namespace zorbalo::testing {
 
 class RankingTest : public ScreenTest {
-protected:
+public:
     static constexpr const char* kScreen = "_Canvas/RankingView";
     static constexpr const char* kPopUp = "_Canvas/DialogPopUpSimple/Panel/";
 
