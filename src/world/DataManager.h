@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "foundation/Color.h"
+#include "online/OnlineForms.h"
 #include "platform/engine/Singleton.h"
 #include "platform/engine/Task.h"
 #include "world/BasicTeamsReader.h"
@@ -59,13 +60,8 @@ public:
     using IsInCup = zorbalo::IsInCup;
     using FileStatus = zorbalo::FileStatus;
 
-    // The record of one upload of a coach's points to the online ranking.
-    struct SetCoachPoints_Form {
-        std::string coachguid;
-        std::string coachname;
-        int64_t coachpoints = 0;
-        std::string coachteam;
-    };
+    // The form of one upload of a coach's points to the online ranking ("setcoachpoints").
+    using SetCoachPoints_Form = zorbalo::SetCoachPoints_Form;
 
     // ---- Paths in the data folder (the other game constants are GameConstants') -----------------------------
     // These two are made absolute inside the data folder once, at start-up.
