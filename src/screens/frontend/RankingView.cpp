@@ -138,6 +138,8 @@ void RankingView::EraseSavedRankingAndFollows() { RankingCopy::EraseSavedRanking
 // ---- Opening ---------------------------------------------------------------------------------------------
 
 void RankingView::Initialize(bool showLoading, bool showWarnings, std::function<bool()> checkBefore) {
+    platform::Log::Infof("RankingView.Initialize: loading overlay {}, warnings {}, check before showing {}", showLoading,
+                         showWarnings, checkBefore != nullptr);
     if (!showLoading) SetViewTransparent(true);
     for (const std::string& guid : SplitList(ZorbaloOptions::followGuidsToSendToServer))
         guidsToFollow.push_back(guid);

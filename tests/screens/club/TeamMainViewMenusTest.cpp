@@ -477,9 +477,9 @@ TEST_F(TeamMainViewMenusTest, AChosenLanguageRedrawsTheClubScreenAndTheOpponentA
     harness->RunFrames(ClubTurn::kShowFrames);
     EXPECT_TRUE(UiHarness::Find("_Canvas/PlayerListView"));
     EXPECT_FALSE(MenuShown(*view));
-    const int rankings = CountLogged(platform::LogLevel::Warning, "ShowRankingView: stand-in");
+    const int rankings = CountLogged(platform::LogLevel::Info, "RankingView.Initialize: loading overlay true, warnings true, check before showing false");
     view->OnWorldRankingPressed();
-    EXPECT_EQ(CountLogged(platform::LogLevel::Warning, "ShowRankingView: stand-in"), rankings + 1);
+    EXPECT_EQ(CountLogged(platform::LogLevel::Info, "RankingView.Initialize: loading overlay true, warnings true, check before showing false"), rankings + 1);
 }
 
 // ---- Resigning ---------------------------------------------------------------------------------------------

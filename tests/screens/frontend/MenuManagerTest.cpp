@@ -273,7 +273,7 @@ TEST_F(MenuManagerTest, AboutAndRankingOpenTheirScreens) {
     platform::GameObject::Destroy(UiHarness::Find("_Canvas/AboutView"));
     harness->RunFrames(1);
     ASSERT_TRUE(harness->Press("Canvas/MenuGroup/Ranking/Button"));
-    EXPECT_EQ(CountLogged(platform::LogLevel::Warning, "ShowRankingView: stand-in"), 1);
+    EXPECT_EQ(CountLogged(platform::LogLevel::Info, "RankingView.Initialize: loading overlay true, warnings true, check before showing false"), 1);
 }
 
 TEST_F(MenuManagerTest, TheNamesEditorOpensOnAnEmptyWorldAndLeavesTheMenuUsable) {

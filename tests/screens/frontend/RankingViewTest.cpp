@@ -1,12 +1,13 @@
 // The world ranking screen as a player uses it: the list (order, shading, texts, the own coaches' colour and
 // the scroll to them), the follow buttons and the pending changes they store, the local copy when the server
-// gives nothing, the closing without a ranking, and a change of language.
+// gives nothing, the closing without a ranking, a change of language and the picture share.
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "RankingFixture.h"
 #include "foundation/LanguageController.h"
@@ -232,6 +233,48 @@ TEST_F(RankingTest, TheEraserDeletesTheCopyAndThePendingChanges) {
     controller->ShowRankingView(true, false, nullptr);
     harness->RunFrames(SHOW_FRAMES);
     EXPECT_EQ(View(), nullptr);
+}
+
+// The share: the footer makes way for the product's title while the picture is taken, the JPEG lands in the
+// cache folder and the share sheet's line in share.log; a share that cannot write its picture says so, and the
+// footer is back on both paths.
+TEST_F(RankingTest, TheShareTakesThePictureWithTheTitleInPlaceOfTheButtons) {
+    ASSERT_TRUE(RankingCopy::Write(Records(6)));
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(Settle());
+    RankingView* view = View();
+    const std::filesystem::path picture = dataFolder / "cache" / "shared img.jpg";
+    const std::filesystem::path log = dataFolder / "share.log";
+
+    ASSERT_TRUE(harness->Press(std::string(kScreen) + "/Footer/ShareButton"));
+    EXPECT_FALSE(Active(view->footer)) << "hidden for the picture";
+    EXPECT_TRUE(Active(view->zorbaloTitle));
+    harness->RunFrames(4);
+    EXPECT_TRUE(Active(view->footer));
+    EXPECT_FALSE(Active(view->zorbaloTitle));
+    ASSERT_TRUE(std::filesystem::exists(picture));
+    std::ifstream jpeg(picture, std::ios::binary);
+    std::string head(3, '\0');
+    jpeg.read(head.data(), 3);
+    EXPECT_EQ(head, std::string("\xFF\xD8\xFF"));
+    std::ifstream logFile(log);
+    const std::string logText((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
+    EXPECT_NE(logText.find("file \"" + picture.string() + "\" subject \"Zorbalo\" text \"Ranking\""),
+              std::string::npos)
+        << logText;
+    EXPECT_FALSE(PopUpShown());
+
+    // An unwritable cache folder (a folder where the picture goes stops root too).
+    std::filesystem::remove(picture);
+    std::filesystem::create_directory(picture);
+    ::chmod((dataFolder / "cache").c_str(), 0555);
+    ASSERT_TRUE(PressFooter("ShareButton"));
+    harness->RunFrames(SHOW_FRAMES);
+    ::chmod((dataFolder / "cache").c_str(), 0755);
+    ASSERT_TRUE(PopUpShown());
+    EXPECT_EQ(PopUpTitle(), "ERROR: 4");
+    EXPECT_TRUE(Active(view->footer));
+    EXPECT_FALSE(Active(view->zorbaloTitle));
 }
 
 } // namespace
