@@ -48,7 +48,9 @@ static void BM_FillTheRankingOf200Coaches(benchmark::State& state) {
     // Without a server the screen shows the copy.
     RankingCopy::Write(Ranking(200));
     ScreenController::instance->ShowRankingView(true, true, nullptr);
-    auto* view = ScreenController::instance->gameObject()->NewestChild()->GetComponent<RankingView>();
+    // The loading overlay lies above it.
+    platform::GameObject* screen = ScreenController::instance->gameObject()->FindPath("RankingView");
+    auto* view = screen ? screen->GetComponent<RankingView>() : nullptr;
     for (int frames = 0; view && view->Rows().size() < 200 && frames < 100; ++frames)
         platform::Engine::RunFrame();
     if (!view || view->Rows().size() != 200) {

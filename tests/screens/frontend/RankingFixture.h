@@ -3,10 +3,12 @@
 // has them, and readers of the rows, the header, the footer and the pop-up shown.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -69,13 +71,18 @@ public:
         harness->RunFrames(SHOW_FRAMES);
         return View();
     }
-    // Frames until the screen's requests have been answered (the loading overlay gone), at most ~5 s.
-    bool Settle(int limit = 320) {
-        const bool settled = harness->RunUntil([] { return !UiHarness::Find("_Canvas/LoadingView"); }, limit);
+    // Frames until the screen's requests have been answered (the loading overlay gone), at most 5 s of real
+    // time: a reply of the loopback server takes real time, while headless frames take almost none.
+    bool Settle() {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        bool settled = false;
+        while (!(settled = !UiHarness::Find("_Canvas/LoadingView")) && std::chrono::steady_clock::now() < until) {
+            harness->RunFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         harness->RunFrames(4);
         return settled;
     }
-
     static RankingView* View() {
         platform::GameObject* screen = UiHarness::Find(kScreen);
         return screen && !screen->IsDestroyed() ? screen->GetComponent<RankingView>() : nullptr;
