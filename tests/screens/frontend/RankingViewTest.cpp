@@ -202,7 +202,7 @@ TEST_F(RankingTest, WithoutARankingTheScreenClosesWithOrWithoutAWarning) {
     }
 }
 
-// The screen is redrawn in a new language: its title and its rows' texts.
+// The screen is redrawn in a new language, its title and its rows' texts, once the application is not paused.
 TEST_F(RankingTest, AChangeOfLanguageRedrawsTheTitleAndTheRows) {
     std::vector<Get_Ranking> records = Records(2);
     records[1].teamName = "null";
@@ -210,7 +210,12 @@ TEST_F(RankingTest, AChangeOfLanguageRedrawsTheTitleAndTheRows) {
     ASSERT_NE(Open(), nullptr);
     ASSERT_TRUE(Settle());
     const std::string englishTitle = Header();
+    // While the application is paused nothing happens; the redraw comes when it resumes.
+    platform::Engine::SetPaused(true);
     UseLanguage("ES");
+    harness->RunFrames(4);
+    EXPECT_EQ(Header(), englishTitle);
+    platform::Engine::SetPaused(false);
     harness->RunFrames(4);
     EXPECT_EQ(Header(), T("RANKING_TITLE"));
     EXPECT_NE(Header(), englishTitle);
