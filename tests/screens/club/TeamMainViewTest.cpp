@@ -148,9 +148,12 @@ TEST_F(TeamMainViewTest, ALoadedGamesFirstTurnRunsNoMoneyChecksButTheRankingStep
     ASSERT_NE(Open(), nullptr);
     EXPECT_FALSE(Shows("Sponsorship"));
     EXPECT_EQ(human->Money(), money);
-    EXPECT_EQ(CountLogged(platform::LogLevel::Info, "CheckRankingPermission: stand-in"), 1);
-    EXPECT_EQ(CountLogged(platform::LogLevel::Info, "UpdateCoachPointsInServer: stand-in"), 1);
-    EXPECT_EQ(CountLogged(platform::LogLevel::Info, "RankingView.Initialize: loading overlay true, warnings false, check before showing true"), 1);
+    // Without consent the world ranking's question is asked.
+    EXPECT_NE(UiHarness::Find("_Canvas/DialogPopUpThree"), nullptr);
+    EXPECT_EQ(CountLogged(platform::LogLevel::Info, "UpdateCoachPointsInServer(newSeason: false"), 1);
+    EXPECT_EQ(CountLogged(platform::LogLevel::Info,
+                          "RankingView.Initialize: loading overlay true, warnings false, check before showing true"),
+              1);
 }
 
 TEST_F(TeamMainViewTest, TheSponsorshipIsPaidOnceWithItsMessage) {
