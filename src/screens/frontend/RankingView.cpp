@@ -498,6 +498,8 @@ platform::Task RankingView::TakeSSAndShare() {
     sharing_ = true;
     Show(footer, false);
     Show(zorbaloTitle, true);
+    // Hidden during every layout pass so far: laid out now, before the frame of the picture is drawn.
+    if (GameObject* title = zorbaloTitle.Get()) ApplyLayouts(title, false);
     auto outcome = std::make_shared<ScreenShareOutcome>();
     co_await ShareScreenPicture(std::string(shareTitle), std::string(shareDescription), outcome);
     if (!outcome->shared) platform::Log::Warningf("RankingView: the picture was not shared: {}", outcome->failure);

@@ -254,10 +254,20 @@ TEST_F(RankingTest, TheShareTakesThePictureWithTheTitleInPlaceOfTheButtons) {
     ASSERT_TRUE(harness->Press(std::string(kScreen) + "/Footer/ShareButton"));
     EXPECT_FALSE(Active(view->footer)) << "hidden for the picture";
     EXPECT_TRUE(Active(view->zorbaloTitle));
+    // In the footer's place, laid out although it was hidden during every layout pass before.
+    const platform::UiRect title = platform::RectTransform::RectOf(view->zorbaloTitle.Get());
+    const platform::UiRect bar = platform::RectTransform::RectOf(view->footer.Get());
+    EXPECT_NEAR(title.x, bar.x, 0.5f);
+    EXPECT_NEAR(title.y, bar.y, 0.5f);
+    EXPECT_NEAR(title.width, bar.width, 0.5f);
+    EXPECT_NEAR(title.height, bar.height, 0.5f);
     harness->RunFrames(4);
     EXPECT_TRUE(Active(view->footer));
     EXPECT_FALSE(Active(view->zorbaloTitle));
     ASSERT_TRUE(std::filesystem::exists(picture));
+    // Kept beside the screens' pictures, to be looked at.
+    std::filesystem::copy_file(picture, UiHarness::PicturesFolder() / "Ranking_SharedPicture.jpg",
+                               std::filesystem::copy_options::overwrite_existing);
     std::ifstream jpeg(picture, std::ios::binary);
     std::string head(3, '\0');
     jpeg.read(head.data(), 3);
