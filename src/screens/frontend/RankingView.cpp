@@ -124,11 +124,6 @@ std::string RankingView::GetLastGameCoachGuids() {
     return Join(guids);
 }
 
-bool RankingView::IsOwnCoach(std::string_view guid) {
-    const std::vector<std::string> own = OwnCoachGuidsUpper();
-    return Contains(own, Upper(guid));
-}
-
 bool RankingView::IsOwnRow(std::string_view guid) const {
     return !guid.empty() && Contains(fillOwnGuids_, Upper(guid));
 }

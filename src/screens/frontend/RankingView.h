@@ -82,9 +82,8 @@ public:
     // the ranking consent.
     static std::string GetLastGameCoachGuids();
     // Whether the GUID is one of the own coaches' (the game's human coaches, else the last saved game's),
-    // compared in upper case; the consent does not matter.
-    static bool IsOwnCoach(std::string_view guid);
-    // The same and GetLastGameCoachGuids() as the list being filled took them once, for its rows.
+    // compared in upper case, whatever the consent; and GetLastGameCoachGuids(): both as the list being filled
+    // took them once, for its rows.
     bool IsOwnRow(std::string_view guid) const;
     const std::string& RowsCoachGuids() const { return fillCoachGuids_; }
     // Deletes the local copy and empties the pending changes; needs no screen.
