@@ -169,6 +169,12 @@ TEST_F(ScreenShareTest, AFailedStepSkipsTheRestAndShowsHowManyStepsWereDone) {
         const std::string panel = "_Canvas/DialogPopUpSimple/Panel/";
         EXPECT_EQ(UiHarness::ReadText(panel + "TitleBar/Title"), "ERROR: " + std::to_string(c.stepsDone));
         EXPECT_EQ(UiHarness::ReadText(panel + "Description"), outcome->failure);
+        if (c.stepsDone == 4) {
+            // The pop-up as the player sees it, with the long text of a failed write.
+            top->gameObject()->parent()->SetActive(false);
+            SaveAtThreeSizes("ScreenShare_ErrorPopUp");
+            top->gameObject()->parent()->SetActive(true);
+        }
         UiHarness::Find("_Canvas/DialogPopUpSimple")->GetComponent<DialogPopUpView>()->OkPressed();
         harness->RunFrames(2);
 
