@@ -1,8 +1,9 @@
 // Speed of the world ranking: the fill of a list of 200 coaches (headless, nothing rasterised) and the writing
-// and reading of its local copy of 200 records.
+// and reading of its local copy of 200 records (the write with and without its flushes to disk).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,20 @@ static void BM_EncodeTheRankingCopyOf200Records(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EncodeTheRankingCopyOf200Records)->Unit(benchmark::kMicrosecond);
+
+// The write as the target measures it, without the flushes to disk: encoded and written to the copy's path.
+static void BM_WriteTheRankingCopyOf200RecordsWithoutFlush(benchmark::State& state) {
+    CopyFolder folder;
+    const std::vector<Get_Ranking> records = Ranking(200);
+    const std::string path = RankingCopy::Path();
+    for (auto _ : state) {
+        const std::string bytes = RankingCopy::Encode(records);
+        std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(),
+                                                                      static_cast<std::streamsize>(bytes.size()));
+    }
+    if (RankingCopy::Read() != records) state.SkipWithError("not written");
+}
+BENCHMARK(BM_WriteTheRankingCopyOf200RecordsWithoutFlush)->Unit(benchmark::kMicrosecond);
 
 // The whole atomic write, its two flushes to disk included.
 static void BM_WriteTheRankingCopyOf200Records(benchmark::State& state) {
