@@ -144,6 +144,9 @@ void LoopbackHttpServer::Impl::Serve(const httplib::Request& req, httplib::Respo
 LoopbackHttpServer::LoopbackHttpServer() : impl_(std::make_unique<Impl>()) {
     Impl& impl = *impl_;
     impl.server.set_keep_alive_timeout(1);
+    // httplib writes a reply's header and body apart: with Nagle on, the body would wait for the client's
+    // delayed acknowledgement (tens of milliseconds per kept-alive request).
+    impl.server.set_tcp_nodelay(true);
     // Enough workers that the tests' concurrent and delayed requests never queue behind one another.
     impl.server.new_task_queue = [] { return new httplib::ThreadPool(16); };
     impl.server.Get(".*", [&impl](const httplib::Request& req, httplib::Response& res) {
