@@ -2,6 +2,7 @@
 // connections, until the outcome is back on the main thread (wall time).
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
 
 #include "foundation/LanguageController.h"
@@ -12,6 +13,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/OnlineSettings.h"
+#include "platform/resources/Resources.h"
 #include "support/LoopbackCommandServer.h"
 
 using namespace zorbalo;
@@ -20,6 +22,8 @@ namespace {
 
 void BM_CallOnLoopback(benchmark::State& state) {
     platform::Engine::Init({.headless = true});
+    // The shipped online settings are read once the server's own are given back.
+    platform::Resources::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path() / "resources");
     ZorbaloUrlManager::SetGameVersion("1.0.021");
     {
         testing::LoopbackCommandServer server;
