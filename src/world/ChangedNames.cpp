@@ -5,8 +5,12 @@
 #include <cstdint>
 #include <exception>
 #include <filesystem>
-#include <ostream>
+#include <functional>
 #include <memory>
+#include <ostream>
+#include <sstream>
+#include <unordered_map>
+#include <unordered_set>
 #include <stdexcept>
 #include <vector>
 
@@ -81,8 +85,38 @@ RowKind KindOf(std::string_view field) {
     return RowKind::Other;
 }
 
-void ApplyRow(std::string_view row, int lineNumber, ListOfTeams& teams, ListOfPlayers& players,
-              ListOfCoaches& coaches, bool rowsOverwrite) {
+// The clubs, players and coaches of the lists by club-file id, built once per reading so that a long file
+// does not search the lists row by row. The first object of an id wins, as a search in list order finds it.
+class ObjectsById {
+public:
+    ObjectsById(ListOfTeams& teams, ListOfPlayers& players, ListOfCoaches& coaches) {
+        Index(teams, teams_, [](const Team& t) { return t.dbTeamID; });
+        Index(players, players_, [](const Player& p) { return p.dbPlayerID; });
+        Index(coaches, coaches_, [](const Coach& c) { return c.dbCoachID; });
+    }
+    Team* FindTeam(int32_t id) const { return Find(teams_, id); }
+    Player* FindPlayer(int32_t id) const { return Find(players_, id); }
+    Coach* FindCoach(int32_t id) const { return Find(coaches_, id); }
+
+private:
+    template <class T, class List, class Id>
+    static void Index(const List& list, std::unordered_map<int32_t, T*>& index, Id id) {
+        index.reserve(static_cast<size_t>(list.Count()));
+        for (const auto& item : list) {
+            T& object = static_cast<T&>(*item);
+            index.emplace(id(object), &object);
+        }
+    }
+    template <class T> static T* Find(const std::unordered_map<int32_t, T*>& index, int32_t id) {
+        const auto it = index.find(id);
+        return it == index.end() ? nullptr : it->second;
+    }
+    std::unordered_map<int32_t, Team*> teams_;
+    std::unordered_map<int32_t, Player*> players_;
+    std::unordered_map<int32_t, Coach*> coaches_;
+};
+
+void ApplyRow(std::string_view row, int lineNumber, const ObjectsById& objects, bool rowsOverwrite) {
     const auto fields = Text::SplitTrimmed(row, ';');
     const RowKind kind = KindOf(fields[0]);
     if (kind == RowKind::Other) return;
@@ -100,17 +134,15 @@ void ApplyRow(std::string_view row, int lineNumber, ListOfTeams& teams, ListOfPl
     }
     switch (kind) {
     case RowKind::Team:
-        if (auto team = teams.FindTeamByDBTeamID(id); team && (rowsOverwrite || !team->ChangedName()))
+        if (Team* team = objects.FindTeam(id); team && (rowsOverwrite || !team->ChangedName()))
             team->SetName(newName);
         break;
     case RowKind::Player:
-        if (auto player = players.FindPlayerByDBPlayerID(id);
-            player && (rowsOverwrite || !player->ChangedName()))
+        if (Player* player = objects.FindPlayer(id); player && (rowsOverwrite || !player->ChangedName()))
             player->SetName(newName);
         break;
     case RowKind::Coach:
-        if (auto coach = coaches.FindCoachByDBCoachID(id);
-            coach && !coach->human && (rowsOverwrite || !coach->ChangedName()))
+        if (Coach* coach = objects.FindCoach(id); coach && !coach->human && (rowsOverwrite || !coach->ChangedName()))
             coach->SetName(newName);
         break;
     case RowKind::Other:
@@ -120,57 +152,93 @@ void ApplyRow(std::string_view row, int lineNumber, ListOfTeams& teams, ListOfPl
 
 } // namespace
 
+namespace {
+
+// Reads the header block and the column line; the status stays OK when the rows may follow.
+void ReadHeader(LineReader& reader, ChangedNames::ParseResult& result) {
+    const std::optional<std::string_view> first = reader.ReadLine();
+    if (!first || Text::AsciiUpper(*first) != ChangedNames::HEADER_START) result.status = FileStatus::WrongFileHeader;
+
+    bool typeFound = false;
+    bool versionFound = false;
+    bool headerEnded = false;
+    const std::string typeLine = fmt::format("{}{}", ChangedNames::TYPE_PREFIX, DataManager::FILE_NAMES_TYPE);
+    const std::string versionLine = fmt::format("{}{}", ChangedNames::VERSION_PREFIX, DataManager::FILE_NAMES_VERSION);
+    while (result.status == FileStatus::OK && !headerEnded) {
+        const std::optional<std::string_view> line = reader.ReadLine();
+        if (!line) {
+            // A file cut inside its header is not a names file that was read to its end.
+            result.status = FileStatus::WrongFileHeader;
+            break;
+        }
+        const std::string upper = Text::AsciiUpper(*line);
+        if (upper == typeLine) {
+            typeFound = true;
+        } else if (upper == versionLine) {
+            versionFound = true;
+        } else if (upper == ChangedNames::HEADER_END) {
+            headerEnded = true;
+        } else if (StartsWith(upper, ChangedNames::TYPE_PREFIX)) {
+            result.status = FileStatus::WrongFileType;
+            result.offendingText = std::string(*line);
+        } else if (StartsWith(upper, ChangedNames::VERSION_PREFIX)) {
+            result.status = FileStatus::WrongVersion;
+            result.offendingText = std::string(*line);
+        }
+    }
+
+    if (headerEnded && result.status == FileStatus::OK) {
+        if (!versionFound)
+            result.status = FileStatus::WrongVersion;
+        else if (!typeFound)
+            result.status = FileStatus::WrongFileType;
+        reader.ReadLine(); // the column line, whatever it holds
+    }
+}
+
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    if (StartsWith(text, BYTE_ORDER_MARK)) text.remove_prefix(BYTE_ORDER_MARK.size());
+    return text;
+}
+
+// A row's kind and built-in id when the reader would apply it (a known kind, a positive id, a new name);
+// nothing otherwise.
+struct RowKey {
+    RowKind kind;
+    int32_t id;
+    friend bool operator==(const RowKey&, const RowKey&) = default;
+};
+struct RowKeyHash {
+    size_t operator()(const RowKey& k) const {
+        return std::hash<int64_t>()((static_cast<int64_t>(k.kind) << 32) ^ static_cast<uint32_t>(k.id));
+    }
+};
+
+std::optional<RowKey> KeyOfRow(std::string_view row) {
+    const auto fields = Text::SplitTrimmed(row, ';');
+    if (fields.size() < 4 || fields[3].empty()) return std::nullopt;
+    const RowKind kind = KindOf(fields[0]);
+    const std::optional<int32_t> id = Text::ParseInt32(fields[1]);
+    if (kind == RowKind::Other || !id || *id < 1) return std::nullopt;
+    return RowKey{kind, *id};
+}
+
+} // namespace
+
 ChangedNames::ParseResult ChangedNames::Parse(std::string_view text, ListOfTeams& teams,
                                               ListOfPlayers& players, ListOfCoaches& coaches,
                                               bool rowsOverwrite) {
-    if (StartsWith(text, BYTE_ORDER_MARK)) text.remove_prefix(BYTE_ORDER_MARK.size());
+    text = WithoutByteOrderMark(text);
     ParseResult result;
     LineReader reader(text, result.lineNumber);
     try {
-        const std::optional<std::string_view> first = reader.ReadLine();
-        if (!first || Text::AsciiUpper(*first) != HEADER_START) result.status = FileStatus::WrongFileHeader;
-
-        bool typeFound = false;
-        bool versionFound = false;
-        bool headerEnded = false;
-        const std::string typeLine = fmt::format("{}{}", TYPE_PREFIX, DataManager::FILE_NAMES_TYPE);
-        const std::string versionLine = fmt::format("{}{}", VERSION_PREFIX, DataManager::FILE_NAMES_VERSION);
-        while (result.status == FileStatus::OK && !headerEnded) {
-            const std::optional<std::string_view> line = reader.ReadLine();
-            if (!line) {
-                // A file cut inside its header is not a names file that was read to its end.
-                result.status = FileStatus::WrongFileHeader;
-                break;
-            }
-            const std::string upper = Text::AsciiUpper(*line);
-            if (upper == typeLine) {
-                typeFound = true;
-            } else if (upper == versionLine) {
-                versionFound = true;
-            } else if (upper == HEADER_END) {
-                headerEnded = true;
-            } else if (StartsWith(upper, TYPE_PREFIX)) {
-                result.status = FileStatus::WrongFileType;
-                result.offendingText = std::string(*line);
-            } else if (StartsWith(upper, VERSION_PREFIX)) {
-                result.status = FileStatus::WrongVersion;
-                result.offendingText = std::string(*line);
-            }
-        }
-
-        if (headerEnded && result.status == FileStatus::OK) {
-            if (!versionFound)
-                result.status = FileStatus::WrongVersion;
-            else if (!typeFound)
-                result.status = FileStatus::WrongFileType;
-            reader.ReadLine(); // the column line, whatever it holds
-        }
-
+        ReadHeader(reader, result);
         if (result.status == FileStatus::OK) {
+            const ObjectsById objects(teams, players, coaches);
             while (true) {
                 const std::optional<std::string_view> row = reader.ReadLine();
                 if (!row || row->empty()) break;
-                ApplyRow(*row, result.lineNumber, teams, players, coaches, rowsOverwrite);
+                ApplyRow(*row, result.lineNumber, objects, rowsOverwrite);
             }
             result.status = FileStatus::EndOfFile;
         }
@@ -180,6 +248,46 @@ ChangedNames::ParseResult ChangedNames::Parse(std::string_view text, ListOfTeams
         platform::Log::Errorf("ERROR - {}\nLine Parse: {}", e.what(), result.lineNumber);
     }
     return result;
+}
+
+bool ChangedNames::HasValidHeader(std::string_view text) {
+    ParseResult result;
+    LineReader reader(WithoutByteOrderMark(text), result.lineNumber);
+    ReadHeader(reader, result);
+    return result.status == FileStatus::OK;
+}
+
+std::string ChangedNames::ComposeFile(const ListOfTeams& teams, std::string_view oldText) {
+    std::ostringstream out;
+    WriteHeader(out);
+    teams.WriteChangedNames(out);
+
+    ParseResult old;
+    LineReader reader(WithoutByteOrderMark(oldText), old.lineNumber);
+    ReadHeader(reader, old);
+    if (old.status != FileStatus::OK) return std::move(out).str();
+
+    // Every object the rows above speak for, renamed or not: an old row of one of them is replaced or, when
+    // the object has its own name again, dropped.
+    std::unordered_set<RowKey, RowKeyHash> walked;
+    walked.reserve(static_cast<size_t>(teams.Count()) * 24);
+    for (const auto& item : teams) {
+        const auto& team = static_cast<const Team&>(*item);
+        if (team.dbTeamID > 0) walked.insert({RowKind::Team, team.dbTeamID});
+        if (const auto& coach = team.Coach(); coach && coach->dbCoachID > 0)
+            walked.insert({RowKind::Coach, coach->dbCoachID});
+        if (const auto& squad = team.Players())
+            for (const auto& p : *squad)
+                if (const auto& player = static_cast<const Player&>(*p); player.dbPlayerID > 0)
+                    walked.insert({RowKind::Player, player.dbPlayerID});
+    }
+    while (true) {
+        const std::optional<std::string_view> row = reader.ReadLine();
+        if (!row || row->empty()) break;
+        const std::optional<RowKey> key = KeyOfRow(*row);
+        if (key && !walked.contains(*key)) out << *row << '\n';
+    }
+    return std::move(out).str();
 }
 
 bool ChangedNames::LoadChangedNames(const WorldLists& world, std::string_view fileName,
