@@ -6,7 +6,7 @@ packages=(
   ninja-build pkg-config python3
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libx11-dev
   libfmt-dev libspdlog-dev nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev libicu-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   clang-14 libclang-rt-14-dev
   xvfb xauth
   mono-devel

@@ -14,6 +14,7 @@
 #include "foundation/SoundManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/net/OnlineSettings.h"
 #include "platform/prefs/Prefs.h"
 #include "foundation/ListOfParameters.h"
 #include "foundation/ZorParameter.h"
@@ -213,13 +214,19 @@ void ManageSoundOptions(Walk& walk) {
 } // namespace
 
 const std::map<ZorbaloOptions::ZorbaloServer, std::string>& ZorbaloOptions::serverRoot() {
-    // Settings of the build; Localhost is this machine.
-    static const std::map<ZorbaloServer, std::string> roots{
-        {ZorbaloServer::Localhost, "127.0.0.1"},
-        {ZorbaloServer::Development, "dev.zorbalo.example"},
-        {ZorbaloServer::Production, "api.zorbalo.example"},
-        {ZorbaloServer::Server2, "api2.zorbalo.example"},
+    // Addresses are built often (every command), so the map is rebuilt only when a host setting changed.
+    const platform::net::OnlineSettingsValues& settings = platform::net::OnlineSettings::Get();
+    static std::map<ZorbaloServer, std::string> roots;
+    const std::pair<ZorbaloServer, const std::string*> hosts[] = {
+        {ZorbaloServer::Localhost, &settings.localhostHost},
+        {ZorbaloServer::Development, &settings.developmentHost},
+        {ZorbaloServer::Production, &settings.productionHost},
+        {ZorbaloServer::Server2, &settings.server2Host},
     };
+    for (const auto& [server, host] : hosts) {
+        auto [it, added] = roots.try_emplace(server, *host);
+        if (!added && it->second != *host) it->second = *host;
+    }
     return roots;
 }
 

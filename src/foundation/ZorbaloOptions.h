@@ -215,7 +215,8 @@ public:
     static inline std::optional<std::string> mainMenuInfoTextCaption;
     static inline std::optional<std::string> mainMenuInfoTextLink;
 
-    // The host of each command server; online requests are built on serverRoot(zorbaloServer).
+    // The origin of each command server ("https://host[:port]", from the online settings); online requests are
+    // built on serverRoot(zorbaloServer). The map follows the settings in force (it is rebuilt when they change).
     static const std::map<ZorbaloServer, std::string>& serverRoot();
 
     // pauseOnTaskSwitch: the game stops while the application is in the background.

@@ -1,6 +1,6 @@
 // Rewarded videos on the platform's rewarded-video service (platform/services/LocalRewardedVideo.h): the one
 // instance, the two handler lists, the daily bonus's date in the preferences store and the show and its
-// outcome. The service's game id is the online setting VIDEO_ADS_GAME_ID (resources/Config/Online.txt).
+// outcome. The service's game id is the online setting "videoAdsGameId" (resources/Config/Online.json).
 #include "online/VideoAds.h"
 
 #include <algorithm>
@@ -14,8 +14,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Singleton.h"
 #include "platform/log/Log.h"
+#include "platform/net/OnlineSettings.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/resources/Resources.h"
 #include "platform/services/Clock.h"
 #include "platform/services/LocalRewardedVideo.h"
 
@@ -54,23 +54,6 @@ std::optional<platform::LocalDate> ReadDay(std::string_view entry) {
     return platform::LocalDate{parts[0], parts[1], parts[2]};
 }
 
-// The value of a "KEY:VALUE" line of a settings resource: the text between the first and the second ":".
-std::string SettingOf(std::string_view resource, std::string_view key) {
-    const std::optional<std::string> text = platform::Resources::LoadText(resource);
-    if (!text) return {};
-    std::string_view rest = *text;
-    while (!rest.empty()) {
-        const size_t end = rest.find('\n');
-        std::string_view line = rest.substr(0, end);
-        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.size() <= key.size() || line.substr(0, key.size()) != key || line[key.size()] != ':') continue;
-        line.remove_prefix(key.size() + 1);
-        return std::string(line.substr(0, line.find(':')));
-    }
-    return {};
-}
-
 } // namespace
 
 void VideoAds::HandlerList::Add(const void* owner, std::string name, Handler handler) {
@@ -96,7 +79,7 @@ void VideoAds::HandlerList::Run() const {
         if (e.handler) e.handler();
 }
 
-std::string VideoAds::GameId() { return SettingOf(ONLINE_SETTINGS_RESOURCE, GAME_ID_KEY); }
+std::string VideoAds::GameId() { return platform::net::OnlineSettings::Get().videoAdsGameId; }
 
 void VideoAds::Awake() {
     if (!platform::ClaimSingleton(this, instance)) return;

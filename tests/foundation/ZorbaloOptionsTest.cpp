@@ -17,6 +17,7 @@
 #include "foundation/DataManagerOptions.h"
 #include "foundation/OptionsFixture.h"
 #include "platform/audio/Vibration.h"
+#include "platform/net/OnlineSettings.h"
 #include "platform/storage/TempFolder.h"
 #include "platform/storage/DataFolder.h"
 #include "foundation/ListOfParameters.h"
@@ -67,7 +68,6 @@ TEST_F(ZorbaloOptionsTest, AnEmptyStoreReadsAsTheDefaultsAndIsNotWritten) {
     for (const auto& [flag, on] : Options::simulationFlags) EXPECT_FALSE(on) << static_cast<int>(flag);
     EXPECT_EQ(Options::zorbaloServer, Options::ZorbaloServer::Production);
     EXPECT_TRUE(Options::useZorbaloServerProduction);
-    EXPECT_EQ(Options::serverRoot().at(Options::zorbaloServer), "api.zorbalo.example");
     EXPECT_EQ(Options::matchSpeedHuman, 5);
     EXPECT_EQ(Options::matchSpeedNoHuman, 15);
     EXPECT_EQ(Options::yellowCardFrequency, 3);
@@ -82,6 +82,24 @@ TEST_F(ZorbaloOptionsTest, AnEmptyStoreReadsAsTheDefaultsAndIsNotWritten) {
     EXPECT_FALSE(sound->vibrationEnabled);
     EXPECT_FALSE(Prefs::IsDirty());
     EXPECT_EQ(CountLogged(LogLevel::Warning) + CountLogged(LogLevel::Error), 0);
+}
+
+TEST_F(ZorbaloOptionsTest, EachServerRootIsTheOriginOfItsHostSetting) {
+    platform::net::OnlineSettingsValues settings;
+    settings.localhostHost = "http://127.0.0.1:8080";
+    settings.developmentHost = "https://dev.example.org";
+    settings.productionHost = "https://www.example.org";
+    settings.server2Host = "https://two.example.org:8443";
+    platform::net::OnlineSettings::SetForTests(settings);
+    EXPECT_EQ(Options::serverRoot().at(Options::ZorbaloServer::Localhost), "http://127.0.0.1:8080");
+    EXPECT_EQ(Options::serverRoot().at(Options::ZorbaloServer::Development), "https://dev.example.org");
+    EXPECT_EQ(Options::serverRoot().at(Options::ZorbaloServer::Production), "https://www.example.org");
+    EXPECT_EQ(Options::serverRoot().at(Options::ZorbaloServer::Server2), "https://two.example.org:8443");
+    // A later change of the settings shows in the next look-up.
+    settings.productionHost = "https://other.example.org";
+    platform::net::OnlineSettings::SetForTests(settings);
+    EXPECT_EQ(Options::serverRoot().at(Options::ZorbaloServer::Production), "https://other.example.org");
+    platform::net::OnlineSettings::ResetForTests();
 }
 
 TEST_F(ZorbaloOptionsTest, EveryOptionIsStoredUnderItsKey) {

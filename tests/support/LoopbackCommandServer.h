@@ -1,7 +1,24 @@
 // The command server as the game's requests expect it, on a LoopbackHttpServer: it speaks every command, keeps
 // its ranking, follows and uploaded names files in memory so that tests read back what the game sent, and has
-// a fault switch for each command. Install() points the online settings' Localhost host at it and selects the
-// Localhost server until the object is destroyed.
+// a fault switch for each command. Install() points the online settings' Localhost host (and the online check's
+// test page) at it and selects the Localhost server until the object is destroyed.
+//
+// What it answers (every path is CommandPath of the command's name; all state is in memory):
+//   "gri"               "OK\nid;<id>\n", a fresh id each time (letters, digits and "-").
+//   "getcoachranking"   {"data":[...]}: the first limitRecords coaches by points (highest first), each with the
+//                       seven members; isFollowee is 1 when one of includeCoachGuids follows the coach.
+//   "getcoachesbyname"  the same for the coaches whose name holds nameQuery (any case); a blank query finds none.
+//   "updatefollowees"   every one of followers now follows addFollowees and no longer removeFollowees.
+//   "setcoachpoints"    adds the coach of coachguid, or updates its name, points and club.
+//   "senderror"         records errorCode, errorTitle and errorMsg.
+//   "retrieveinfo"      the XML set by SetRetrieveInfo ("<info></info>" until then).
+//   "upload_player_names" (POST, multipart) stores the part "file" under its file name less ".csv".
+//   "getplayernames"    the stored file of the parameter file ("<code>.csv"), or 404.
+//   "appl"              ("/appl.asp") a small HTML page naming its loc.
+//   "testpage"          (kTestPagePath) the online check's test page set by SetTestPage.
+// The four commands that carry an id (getcoachranking, getcoachesbyname, updatefollowees, setcoachpoints) answer
+// 403 unless their "gri" parameter is an id this server issued and no command has used yet. The commands whose
+// reply is not read answer {"data":[]}.
 #pragma once
 
 #include <cstdint>
@@ -29,7 +46,7 @@ public:
         DataEmpty,      // {"data":[]}
         DataNotArray,   // {"data":{}}
         Data250Records, // 250 records
-        WrongMemberTypes,
+        WrongMemberTypes, // one record whose seven members all have the wrong JSON type
         // id replies ("gri")
         IdCrLf,       // lines ended by CR LF
         IdNoSemicolon,
@@ -37,7 +54,7 @@ public:
     };
 
     struct CoachRecord {
-        int32_t rankingPosition = 0; // computed from the points when 0
+        std::optional<int32_t> rankingPosition; // when absent, the coach's place in the order by points
         std::string coachId;
         std::string coachGuid;
         std::string coachName;
@@ -57,7 +74,7 @@ public:
 
     // ---- State (guarded; safe to call while requests run) ---------------------------------------------------
     void AddCoach(CoachRecord coach);
-    std::vector<CoachRecord> Coaches() const; // ordered by points, highest first
+    std::vector<CoachRecord> Coaches() const; // ordered by points, highest first; every position filled in
     // follower GUID -> followed GUIDs
     std::map<std::string, std::set<std::string>> Follows() const;
     void SetFollows(const std::string& follower, std::set<std::string> followees);
@@ -85,8 +102,10 @@ public:
     std::vector<std::string> IssuedIds() const;
     int RefusedIdCount() const;
 
-    // The path of a command: "/commands/<command>.asp" ("/commands/upload_player_names.php").
+    // The path of a command: "/commands/<command>.asp" ("/commands/upload_player_names.php"); "appl" gives
+    // "/appl.asp" and "testpage" kTestPagePath.
     static std::string CommandPath(const std::string& command);
+    static constexpr const char* kTestPagePath = "/connection/testpage.html";
 
 private:
     struct State;

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zorbalo::testing {
@@ -19,7 +20,8 @@ struct LoopbackRequest {
     std::string path;      // without the query
     std::string rawTarget; // the path and query exactly as sent
     std::multimap<std::string, std::string> params; // decoded query (and urlencoded body) parameters
-    std::string body;
+    std::multimap<std::string, std::string> headers; // names in lower case
+    std::string body; // empty for a multipart body, whose parts follow
     // The parts of a multipart body, in order.
     struct Part {
         std::string name;
@@ -30,19 +32,22 @@ struct LoopbackRequest {
     std::vector<Part> parts;
     std::string Param(const std::string& name) const; // "" when absent
     bool HasParam(const std::string& name) const;
+    std::string Header(const std::string& name) const; // any case; "" when absent
 };
 
 struct LoopbackReply {
     int status = 200;
     std::string contentType = "text/plain";
     std::string body;
+    std::vector<std::pair<std::string, std::string>> headers; // extra headers ("Location", ...)
 };
 
 // What a route does instead of (or besides) answering.
 struct LoopbackFault {
     std::chrono::milliseconds delay{0}; // wait before answering (woken early by Stop)
-    bool dropConnection = false;         // close the connection without answering
-    std::size_t oversizedBodyBytes = 0;  // answer this many bytes instead of the reply's body
+    bool dropConnection = false;         // close the connection without answering a byte
+    std::size_t oversizedBodyBytes = 0;  // answer this many bytes of "x" instead of the reply's body, chunked
+                                         // (no Content-Length), so only a count of the bytes can stop it
     int status = 0;                      // answer this status (with the reply's body) when not 0
 };
 
@@ -55,7 +60,7 @@ public:
     LoopbackHttpServer(const LoopbackHttpServer&) = delete;
     LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
 
-    // GET and POST of an exact path ("/commands/gri.asp").
+    // GET and POST of an exact path ("/commands/gri.asp"); may be called while serving. Other paths answer 404.
     void Route(const std::string& path, Handler handler);
     // The fault applied to every request of the path from now on (a default LoopbackFault clears it).
     void SetFault(const std::string& path, LoopbackFault fault);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/engine/EngineState.h"
+#include "platform/net/HttpClient.h"
 
 namespace zorbalo::platform {
 namespace detail {
@@ -215,6 +216,8 @@ void Engine::Shutdown() {
         return;
     }
     s.FreeAll();
+    // The tasks are gone with their requests; nothing of the network may outlive the engine.
+    net::HttpClient::Shutdown();
     s.endedTasks.clear();
     s.waiting.clear();
     s.waitingScratch.clear();
@@ -258,6 +261,8 @@ void Engine::RunFrame(double realDeltaSeconds) {
     Time::Advance(delta);
     s.RunPendingStarts();
     s.RunUpdates();
+    // Just before the tasks: a task awaiting a request resumes in the first frame after its reply.
+    net::HttpClient::DrainFinished();
     s.ResumeWaitingTasks();
     s.FreeDestroyed();
     s.RunEndOfFrameHooks();

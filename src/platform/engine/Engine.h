@@ -12,7 +12,8 @@
 //   3. Update hooks of enabled components on objects active in the hierarchy, in tree order: roots in
 //      creation order, children in child order, an object's components in the order added, the object before
 //      its children. Components added during this step get their Start, then their first Update, next frame.
-//   4. Tasks waiting for a frame, for game time or for a condition resume, in the order they began waiting
+//   4. Finished HTTP transfers are handed to their requests (net::HttpClient::DrainFinished); then tasks
+//      waiting for a frame, for game time or for a condition resume, in the order they began waiting
 //      (see Task.h); a task awaiting another resumes right after that one ends.
 //   5. Objects destroyed so far are freed: for each, the OnDestroy hooks of its whole subtree (children
 //   first,

@@ -15,6 +15,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/host/RendererChoice.h"
 #include "platform/log/Log.h"
+#include "platform/net/OnlineSettings.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/random/Random.h"
 #include "platform/render/Renderer.h"
@@ -257,6 +258,8 @@ int GameHost::Run(const HostOptions& options, const std::string& firstScene) {
     }
     DataFolder::RemoveStaleTemporaryFiles();
     Log::OpenFiles(DataFolder::Path());
+    // A player's own server in the data folder's settings file counts from the first request on.
+    net::OnlineSettings::Reload();
     Prefs::Open(DataFolder::Path() / Prefs::FILE_NAME);
 
     if (options.seed) {

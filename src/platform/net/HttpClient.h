@@ -93,12 +93,19 @@ public:
 
     // Main thread, once per frame at the engine's fixed step: marks every finished transfer's request done.
     static void DrainFinished();
-    // Cancels everything pending and joins the network thread; the next request starts it again.
+    // Cancels everything pending and joins the network thread; the next request starts it again. A request
+    // still running ends with a network error ("cancelled").
     static void Shutdown();
+    // Transfers the network thread holds a handle for (tests: a cancelled request's handle is freed).
+    static std::size_t TransfersInFlight();
 
     // Whether an address may be requested at all: https, or http on 127.0.0.0/8, [::1] or localhost; never a
     // host under ".invalid". `why` says what is wrong.
     static bool IsAllowedUrl(const std::string& url, std::string& why);
+
+private:
+    static std::unique_ptr<HttpRequest> Start(std::string url, std::optional<MultipartForm> form,
+                                              std::optional<HttpLimits> limits);
 };
 
 } // namespace zorbalo::platform::net
