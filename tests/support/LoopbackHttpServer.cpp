@@ -24,20 +24,12 @@ std::string Lower(std::string text) {
     return text;
 }
 
-// The port of an IPv4 socket's own end or far end; -1 when it has none (not a socket, not connected).
-int LocalPort(int fd) {
+// The port of an IPv4 socket's own end (getsockname) or far end (getpeername); -1 when it has none (not a
+// socket, not connected).
+int PortOf(int fd, int (*end)(int, sockaddr*, socklen_t*)) {
     sockaddr_in address{};
     socklen_t size = sizeof(address);
-    if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0 || address.sin_family != AF_INET)
-        return -1;
-    return ntohs(address.sin_port);
-}
-
-int PeerPort(int fd) {
-    sockaddr_in address{};
-    socklen_t size = sizeof(address);
-    if (getpeername(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0 || address.sin_family != AF_INET)
-        return -1;
+    if (end(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0 || address.sin_family != AF_INET) return -1;
     return ntohs(address.sin_port);
 }
 
@@ -55,8 +47,8 @@ void ShutDownConnections(int port, int peerPort) {
     }
     closedir(folder);
     for (int fd : fds) {
-        if (LocalPort(fd) != port) continue;
-        const int peer = PeerPort(fd);
+        if (PortOf(fd, getsockname) != port) continue;
+        const int peer = PortOf(fd, getpeername);
         if (peer < 0 || (peerPort >= 0 && peer != peerPort)) continue;
         shutdown(fd, SHUT_RDWR);
     }
