@@ -156,7 +156,7 @@ public:
     void ShowDialogPopUp(std::string_view titleKey, std::string_view textKey, Action yesAction,
                          Action noAction) override;
     // OK pop-up.
-    void ShowDialogPopUp(std::string_view titleKey, std::string_view textKey, Action okAction);
+    void ShowDialogPopUp(std::string_view titleKey, std::string_view textKey, Action okAction) override;
     // OK pop-up without a title, or with one.
     void ShowInfoPopUp(std::string_view textKey, Action okAction) override;
     void ShowInfoPopUp(std::string_view titleKey, std::string_view textKey, Action okAction);
@@ -169,13 +169,14 @@ public:
     void ShowThreeDialogPopUp(std::string title, std::string text, Action yesAction, Action noAction,
                               Action cancelAction);
     // The world-ranking consent: yes and more information; texts as given.
-    void ShowThreeDialogPopUpRanking(std::string title, std::string text, Action yesAction, Action moreInfoAction);
+    void ShowThreeDialogPopUpRanking(std::string title, std::string text, Action yesAction,
+                                     Action moreInfoAction) override;
     // One line of text: the title is shown as the header, the text as the title; keys.
     void ShowDialogInputfieldPopUp(std::string_view titleKey, std::string_view textKey,
                                    std::string_view placeholderKey, std::function<void(const std::string&)> yesAction,
                                    Action noAction);
     // A title over a long scrollable text; both keys are translated here.
-    void ShowScrollableTextView(std::string_view titleKey, std::string_view textKey);
+    void ShowScrollableTextView(std::string_view titleKey, std::string_view textKey) override;
 
     // ---- The loading overlay -----------------------------------------------------------------------------
     // Replaces the overlay shown (if any) by a new one with the optional text; it exists when this returns.

@@ -148,8 +148,9 @@ TEST_F(TeamMainViewTest, ALoadedGamesFirstTurnRunsNoMoneyChecksButTheRankingStep
     ASSERT_NE(Open(), nullptr);
     EXPECT_FALSE(Shows("Sponsorship"));
     EXPECT_EQ(human->Money(), money);
-    EXPECT_EQ(CountLogged(platform::LogLevel::Info, "CheckRankingPermission: stand-in"), 1);
-    EXPECT_EQ(CountLogged(platform::LogLevel::Info, "UpdateCoachPointsInServer: stand-in"), 1);
+    // Without consent the world ranking's question is asked.
+    EXPECT_NE(UiHarness::Find("_Canvas/DialogPopUpThree"), nullptr);
+    EXPECT_EQ(CountLogged(platform::LogLevel::Info, "UpdateCoachPointsInServer(newSeason: false"), 1);
     EXPECT_EQ(CountLogged(platform::LogLevel::Warning, "ShowRankingView: stand-in"), 1);
 }
 
