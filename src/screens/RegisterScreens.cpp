@@ -13,6 +13,7 @@
 #include "screens/club/TeamMainView.h"
 #include "screens/club/TicketsView.h"
 #include "screens/frontend/CoachesView.h"
+#include "screens/frontend/EditTeamsView.h"
 #include "screens/frontend/MenuManager.h"
 #include "screens/frontend/SaveLoadView.h"
 #include "screens/matchday/CoachHistoryView.h"
@@ -36,6 +37,7 @@ void RegisterScreens() {
     platform::TemplateRegistry::Register<CoachHistoryView>("CoachHistoryView");
     platform::TemplateRegistry::Register<CoachNewsView>("CoachNewsView");
     platform::TemplateRegistry::Register<CupDrawView>("CupDrawView");
+    platform::TemplateRegistry::Register<EditTeamsView>("EditTeamsView");
     platform::TemplateRegistry::Register<EndOfSeasonView>("EndOfSeasonView");
     platform::TemplateRegistry::Register<LeagueCalendarView>("LeagueCalendarView");
     platform::TemplateRegistry::Register<MatchesView>("MatchesView");

@@ -327,10 +327,13 @@ public:
     void ShowPlayerDetailsView(std::shared_ptr<Player> player, PlayerDetailsCallback onReturnAction) override;
 
     // ---- Stand-ins for screens built by later work -------------------------------------------------------
-    // Show operations: each logs that its screen is not built yet and returns (the names editor after hiding
-    // the loading overlay and running its action, as the editor does when it closes).
+    // Show operations: each logs that its screen is not built yet and returns.
     void ShowRankingView(bool showLoadingView, bool showWarningMessages, std::function<bool()> checkBeforeShowing);
     void ShowSaveLoadView(bool saveMode, Action onSave, Action onBack);
+
+    // ---- The names editor (screens/frontend/ScreenControllerEditTeams.cpp) ----------------------------------
+    // Over the world's clubs (every built-in club, loaded here, when the world is empty); the world is emptied
+    // when the editor is left with clearOnExit, and onTeamsEdited (may be none) runs then. Returns at once.
     void ShowEditTeamsView(bool clearOnExit, Action onTeamsEdited);
     // Waiting routines: each logs that its screen is not built yet and ends at once.
     platform::Task ShowMatchesView() override;

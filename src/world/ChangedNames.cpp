@@ -2,21 +2,22 @@
 // file that cannot be used.
 #include "world/ChangedNames.h"
 
+#include <algorithm>
+#include <array>
+#include <compare>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <ostream>
 #include <sstream>
-#include <unordered_map>
-#include <unordered_set>
 #include <stdexcept>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "foundation/LanguageController.h"
+#include "foundation/Util.h"
 #include "foundation/ZorbaloOptions.h"
 #include "model/Coach.h"
 #include "model/ListOfCoaches.h"
@@ -52,10 +53,11 @@ public:
 
     std::optional<std::string_view> ReadLine() {
         if (pos_ >= text_.size()) return std::nullopt;
-        const size_t end = text_.find_first_of("\r\n", pos_);
-        std::string_view line =
-            text_.substr(pos_, end == std::string_view::npos ? std::string_view::npos : end - pos_);
-        if (end == std::string_view::npos)
+        // A plain scan: find_first_of calls memchr once per character, which a file of many rows feels.
+        size_t end = pos_;
+        while (end < text_.size() && text_[end] != '\n' && text_[end] != '\r') ++end;
+        const std::string_view line = text_.substr(pos_, end - pos_);
+        if (end == text_.size())
             pos_ = text_.size();
         else
             pos_ = end + ((text_[end] == '\r' && end + 1 < text_.size() && text_[end + 1] == '\n') ? 2 : 1);
@@ -77,16 +79,24 @@ int32_t ParseId(std::string_view text) {
 
 enum class RowKind { Team, Coach, Player, Other };
 
+bool EqualsIgnoringAsciiCase(std::string_view field, std::string_view lowerWord) {
+    if (field.size() != lowerWord.size()) return false;
+    for (size_t i = 0; i < field.size(); ++i) {
+        const char c = field[i] >= 'A' && field[i] <= 'Z' ? static_cast<char>(field[i] - 'A' + 'a') : field[i];
+        if (c != lowerWord[i]) return false;
+    }
+    return true;
+}
+
 RowKind KindOf(std::string_view field) {
-    const std::string kind = Text::AsciiLower(field);
-    if (kind == "team") return RowKind::Team;
-    if (kind == "coach") return RowKind::Coach;
-    if (kind == "player") return RowKind::Player;
+    if (EqualsIgnoringAsciiCase(field, "team")) return RowKind::Team;
+    if (EqualsIgnoringAsciiCase(field, "coach")) return RowKind::Coach;
+    if (EqualsIgnoringAsciiCase(field, "player")) return RowKind::Player;
     return RowKind::Other;
 }
 
 // The clubs, players and coaches of the lists by club-file id, built once per reading so that a long file
-// does not search the lists row by row. The first object of an id wins, as a search in list order finds it.
+// does not search the lists row by row. The first object of an id in list order wins, as a search finds it.
 class ObjectsById {
 public:
     ObjectsById(ListOfTeams& teams, ListOfPlayers& players, ListOfCoaches& coaches) {
@@ -99,35 +109,60 @@ public:
     Coach* FindCoach(int32_t id) const { return Find(coaches_, id); }
 
 private:
-    template <class T, class List, class Id>
-    static void Index(const List& list, std::unordered_map<int32_t, T*>& index, Id id) {
+    template <class T> using Index_t = std::vector<std::pair<int32_t, T*>>;
+    // One sorted array per kind: a stable sort keeps the list order among equal ids.
+    template <class T, class List, class Id> static void Index(const List& list, Index_t<T>& index, Id id) {
         index.reserve(static_cast<size_t>(list.Count()));
         for (const auto& item : list) {
             T& object = static_cast<T&>(*item);
-            index.emplace(id(object), &object);
+            index.emplace_back(id(object), &object);
         }
+        std::stable_sort(index.begin(), index.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
     }
-    template <class T> static T* Find(const std::unordered_map<int32_t, T*>& index, int32_t id) {
-        const auto it = index.find(id);
-        return it == index.end() ? nullptr : it->second;
+    template <class T> static T* Find(const Index_t<T>& index, int32_t id) {
+        const auto it = std::lower_bound(index.begin(), index.end(), id,
+                                         [](const auto& entry, int32_t value) { return entry.first < value; });
+        return it != index.end() && it->first == id ? it->second : nullptr;
     }
-    std::unordered_map<int32_t, Team*> teams_;
-    std::unordered_map<int32_t, Player*> players_;
-    std::unordered_map<int32_t, Coach*> coaches_;
+    Index_t<Team> teams_;
+    Index_t<Player> players_;
+    Index_t<Coach> coaches_;
 };
 
+// A row's first four fields, each trimmed, and how many fields it has (at most 4 are kept). No allocation: a
+// long file has many rows.
+struct RowFields {
+    std::array<std::string_view, 4> field;
+    size_t count = 0;
+};
+RowFields SplitRow(std::string_view row) {
+    RowFields out;
+    size_t start = 0;
+    while (true) {
+        const size_t sep = row.find(';', start);
+        if (out.count < out.field.size())
+            out.field[out.count] =
+                Util::TrimWhiteSpace(row.substr(start, sep == std::string_view::npos ? std::string_view::npos : sep - start));
+        ++out.count;
+        if (sep == std::string_view::npos) return out;
+        start = sep + 1;
+    }
+}
+
 void ApplyRow(std::string_view row, int lineNumber, const ObjectsById& objects, bool rowsOverwrite) {
-    const auto fields = Text::SplitTrimmed(row, ';');
+    const RowFields split = SplitRow(row);
+    const auto& fields = split.field;
     const RowKind kind = KindOf(fields[0]);
     if (kind == RowKind::Other) return;
-    if (fields.size() < 4) {
+    if (split.count < 4) {
         // Without a fourth field there is no new name: the row would only clear or break the old one.
         platform::Log::Warningf("Names file, line {}: a row of fewer than four fields is skipped",
                                 lineNumber);
         return;
     }
     const int32_t id = ParseId(fields[1]);
-    const std::string newName(fields[3]);
+    const std::string_view newName = fields[3];
     if (newName.empty()) {
         platform::Log::Warningf("Names file, line {}: a row without a new name is skipped", lineNumber);
         return;
@@ -135,7 +170,7 @@ void ApplyRow(std::string_view row, int lineNumber, const ObjectsById& objects, 
     switch (kind) {
     case RowKind::Team:
         if (Team* team = objects.FindTeam(id); team && (rowsOverwrite || !team->ChangedName()))
-            team->SetName(newName);
+            team->SetName(std::string(newName));
         break;
     case RowKind::Player:
         if (Player* player = objects.FindPlayer(id); player && (rowsOverwrite || !player->ChangedName()))
@@ -143,7 +178,7 @@ void ApplyRow(std::string_view row, int lineNumber, const ObjectsById& objects, 
         break;
     case RowKind::Coach:
         if (Coach* coach = objects.FindCoach(id); coach && !coach->human && (rowsOverwrite || !coach->ChangedName()))
-            coach->SetName(newName);
+            coach->SetName(std::string(newName));
         break;
     case RowKind::Other:
         break;
@@ -206,17 +241,13 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
 struct RowKey {
     RowKind kind;
     int32_t id;
-    friend bool operator==(const RowKey&, const RowKey&) = default;
-};
-struct RowKeyHash {
-    size_t operator()(const RowKey& k) const {
-        return std::hash<int64_t>()((static_cast<int64_t>(k.kind) << 32) ^ static_cast<uint32_t>(k.id));
-    }
+    friend auto operator<=>(const RowKey&, const RowKey&) = default;
 };
 
 std::optional<RowKey> KeyOfRow(std::string_view row) {
-    const auto fields = Text::SplitTrimmed(row, ';');
-    if (fields.size() < 4 || fields[3].empty()) return std::nullopt;
+    const RowFields split = SplitRow(row);
+    const auto& fields = split.field;
+    if (split.count < 4 || fields[3].empty()) return std::nullopt;
     const RowKind kind = KindOf(fields[0]);
     const std::optional<int32_t> id = Text::ParseInt32(fields[1]);
     if (kind == RowKind::Other || !id || *id < 1) return std::nullopt;
@@ -261,33 +292,39 @@ std::string ChangedNames::ComposeFile(const ListOfTeams& teams, std::string_view
     std::ostringstream out;
     WriteHeader(out);
     teams.WriteChangedNames(out);
+    std::string text = std::move(out).str();
 
     ParseResult old;
     LineReader reader(WithoutByteOrderMark(oldText), old.lineNumber);
     ReadHeader(reader, old);
-    if (old.status != FileStatus::OK) return std::move(out).str();
+    if (old.status != FileStatus::OK) return text;
 
     // Every object the rows above speak for, renamed or not: an old row of one of them is replaced or, when
-    // the object has its own name again, dropped.
-    std::unordered_set<RowKey, RowKeyHash> walked;
+    // the object has its own name again, dropped. One sorted array, searched per old row.
+    std::vector<RowKey> walked;
     walked.reserve(static_cast<size_t>(teams.Count()) * 24);
     for (const auto& item : teams) {
         const auto& team = static_cast<const Team&>(*item);
-        if (team.dbTeamID > 0) walked.insert({RowKind::Team, team.dbTeamID});
+        if (team.dbTeamID > 0) walked.push_back({RowKind::Team, team.dbTeamID});
         if (const auto& coach = team.Coach(); coach && coach->dbCoachID > 0)
-            walked.insert({RowKind::Coach, coach->dbCoachID});
+            walked.push_back({RowKind::Coach, coach->dbCoachID});
         if (const auto& squad = team.Players())
             for (const auto& p : *squad)
                 if (const auto& player = static_cast<const Player&>(*p); player.dbPlayerID > 0)
-                    walked.insert({RowKind::Player, player.dbPlayerID});
+                    walked.push_back({RowKind::Player, player.dbPlayerID});
     }
+    std::sort(walked.begin(), walked.end());
+    text.reserve(text.size() + oldText.size());
     while (true) {
         const std::optional<std::string_view> row = reader.ReadLine();
         if (!row || row->empty()) break;
         const std::optional<RowKey> key = KeyOfRow(*row);
-        if (key && !walked.contains(*key)) out << *row << '\n';
+        if (key && !std::binary_search(walked.begin(), walked.end(), *key)) {
+            text += *row;
+            text += '\n';
+        }
     }
-    return std::move(out).str();
+    return text;
 }
 
 bool ChangedNames::LoadChangedNames(const WorldLists& world, std::string_view fileName,
