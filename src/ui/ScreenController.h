@@ -326,15 +326,15 @@ public:
     // added, filled with the player (screens/club/ScreenControllerPlayerDetails.cpp).
     void ShowPlayerDetailsView(std::shared_ptr<Player> player, PlayerDetailsCallback onReturnAction) override;
 
-    // ---- Stand-ins for screens built by later work -------------------------------------------------------
-    // Show operations: each logs that its screen is not built yet and returns.
-    void ShowRankingView(bool showLoadingView, bool showWarningMessages, std::function<bool()> checkBeforeShowing);
-    void ShowSaveLoadView(bool saveMode, Action onSave, Action onBack);
-
     // ---- The names editor (screens/frontend/ScreenControllerEditTeams.cpp) ----------------------------------
     // Over the world's clubs (every built-in club, loaded here, when the world is empty); the world is emptied
     // when the editor is left with clearOnExit, and onTeamsEdited (may be none) runs then. Returns at once.
     void ShowEditTeamsView(bool clearOnExit, Action onTeamsEdited);
+
+    // ---- Stand-ins for screens built by later work -------------------------------------------------------
+    // Show operations: each logs that its screen is not built yet and returns.
+    void ShowRankingView(bool showLoadingView, bool showWarningMessages, std::function<bool()> checkBeforeShowing);
+    void ShowSaveLoadView(bool saveMode, Action onSave, Action onBack);
     // Waiting routines: each logs that its screen is not built yet and ends at once.
     platform::Task ShowMatchesView() override;
 

@@ -1,5 +1,6 @@
-// Stand-ins for the screen controller's operations whose screens come with later work (the world ranking). Each logs that its screen is not built yet and ends at once, so a caller is never
-// held; each is replaced when its screen is built.
+// Stand-ins for the screen controller's operations whose screens come with later work (the world ranking).
+// Each logs that its screen is not built yet and ends at once, so a caller is never held; each is replaced
+// when its screen is built.
 #include <string>
 #include <string_view>
 
