@@ -1,7 +1,7 @@
 // Speed of the names editor, headless at a phone's size: its opening from the start menu on the whole shipped
-// world (every club file loaded with its players, the clubs sorted, the club list's first fill), the names file
-// written from 20,000 renamed rows (the old file of the same rows read and replaced; the write is flushed to
-// disk once), and a downloaded names file of 20,000 rows applied to a world of as many players.
+// world (every club file loaded with its players, the clubs sorted, the club list's first fill), the names
+// file written from 20,000 renamed rows (the old file of the same rows read and replaced; the write is
+// flushed to disk once), and a downloaded names file of 20,000 rows applied to a world of as many players.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -45,7 +45,8 @@ namespace {
 // controller's canvas at a phone's size; the names file in a folder of the benchmark's own (absent at first).
 struct EditorWorld {
     EditorWorld() {
-        platform::Resources::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path() / "resources");
+        platform::Resources::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path() /
+                                     "resources");
         platform::Log::SetStderrLevel(platform::LogLevel::Error);
         Engine::Init({.headless = true, .fixedStep = 1.0 / 64});
         platform::Screen::width = 540;
@@ -59,7 +60,8 @@ struct EditorWorld {
         // scene has it by the time a player opens the editor.
         GameObject::Create("LoadLogosAndShirts")->AddComponent<LoadLogosAndShirts>()->LoadEverything();
         TextCulture::SetCurrent("en");
-        folder = std::filesystem::temp_directory_path() / ("zorbalo-bench-editor-" + std::to_string(::getpid()));
+        folder =
+            std::filesystem::temp_directory_path() / ("zorbalo-bench-editor-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
         DataManager::CHANGEDNAMES_PATH = (folder / "ChangedNames.csv").string();
     }
@@ -76,8 +78,9 @@ struct EditorWorld {
     void MakeRenamedWorld(int clubs, int playersPerClub) {
         dm->ClearData();
         for (int c = 1; c <= clubs; ++c) {
-            auto team = std::make_shared<Team>(c, "Club " + std::to_string(c), "C" + std::to_string(c), "255,255,255",
-                                               "0,0,0", 50, std::make_shared<ListOfPlayers>(), "POR");
+            auto team =
+                std::make_shared<Team>(c, "Club " + std::to_string(c), "C" + std::to_string(c), "255,255,255",
+                                       "0,0,0", 50, std::make_shared<ListOfPlayers>(), "POR");
             for (int p = 1; p <= playersPerClub; ++p) {
                 auto player = std::make_shared<Player>("Player " + std::to_string(c * 100 + p), false,
                                                        PlayerPosition::Midfield, "POR", 50, c * 100 + p);
@@ -95,13 +98,15 @@ struct EditorWorld {
 
 } // namespace
 
-// The start menu's opening: the world empty, the editor shown, frames until its club list is filled (the grid's
-// first change fills it). The editor is closed and the world emptied after each run, outside the timing.
+// The start menu's opening: the world empty, the editor shown, frames until its club list is filled (the
+// grid's first change fills it). The editor is closed and the world emptied after each run, outside the
+// timing.
 static void BM_EditTeamsOpenFromMenuOnTheShippedWorld(benchmark::State& state) {
     EditorWorld world;
     for (auto _ : state) {
         ScreenController::instance->ShowEditTeamsView(true, {});
-        EditTeamsView* view = ScreenController::instance->gameObject()->NewestChild()->GetComponent<EditTeamsView>();
+        EditTeamsView* view =
+            ScreenController::instance->gameObject()->NewestChild()->GetComponent<EditTeamsView>();
         int frames = 0;
         while (view && !view->teamListFilled && frames < 100) {
             Engine::RunFrame();
@@ -138,7 +143,8 @@ static void BM_EditTeamsComposeNamesFileOf20000Rows(benchmark::State& state) {
     EditorWorld world;
     world.MakeRenamedWorld(1000, 20);
     const std::string old = ChangedNames::ComposeFile(*world.dm->allTeams, "");
-    for (auto _ : state) benchmark::DoNotOptimize(ChangedNames::ComposeFile(*world.dm->allTeams, old));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ChangedNames::ComposeFile(*world.dm->allTeams, old));
 }
 BENCHMARK(BM_EditTeamsComposeNamesFileOf20000Rows)->Unit(benchmark::kMillisecond);
 
@@ -152,11 +158,13 @@ static void BM_EditTeamsLoadChangedNamesOf20000Rows(benchmark::State& state) {
         ChangedNames::WriteHeader(out);
         for (int c = 1; c <= 1000; ++c)
             for (int p = 1; p <= 20; ++p)
-                out << "Player;" << c * 100 + p << ";Player " << c * 100 + p << ";Downloaded " << c * 100 + p << '\n';
+                out << "Player;" << c * 100 + p << ";Player " << c * 100 + p << ";Downloaded " << c * 100 + p
+                    << '\n';
     }
     ZorbaloOptions::keepLocalNameChanges = false;
     for (auto _ : state)
-        if (!ChangedNames::LoadChangedNames(WorldLists::Of(*world.dm), download.string(), std::string("BENCH")))
+        if (!ChangedNames::LoadChangedNames(WorldLists::Of(*world.dm), download.string(),
+                                            std::string("BENCH")))
             state.SkipWithError("the download was refused");
 }
 BENCHMARK(BM_EditTeamsLoadChangedNamesOf20000Rows)->Unit(benchmark::kMillisecond);

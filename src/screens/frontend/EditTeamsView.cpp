@@ -25,9 +25,9 @@
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Template.h"
 #include "platform/ui/Text.h"
@@ -88,7 +88,8 @@ void EditTeamsView::Initialize(bool clearOnExitValue, Action onTeamsEditedAction
     getNamesUrl = ZorbaloUrlManager::GetCommandUrl("getplayernames", "asp");
     onTeamsEdited = std::move(onTeamsEditedAction);
     clearOnExit = clearOnExitValue;
-    if (platform::RectTransform* grid = teamGroupParent.Get()) CompetitionView::DestroyRows(grid->gameObject());
+    if (platform::RectTransform* grid = teamGroupParent.Get())
+        CompetitionView::DestroyRows(grid->gameObject());
     initialized_ = true;
 
     ResetView();
@@ -110,7 +111,8 @@ void EditTeamsView::Initialize(bool clearOnExitValue, Action onTeamsEditedAction
                                         WhileOpen("EditTeamsView load yes", [this] { ShowTeamsToEdit(); }),
                                         WhileOpen("EditTeamsView load no", [this] {
                                             Close();
-                                            if (ScreenController* c = ScreenController::instance) c->HideLoadingView();
+                                            if (ScreenController* c = ScreenController::instance)
+                                                c->HideLoadingView();
                                         }));
     }
     Update();
@@ -157,7 +159,8 @@ void EditTeamsView::InfoPopUp(const std::string& text) {
 }
 
 EditTeamsView::Action EditTeamsView::WhileOpen(std::string what, Action action) {
-    return [self = platform::ComponentRef<EditTeamsView>(this), what = std::move(what), action = std::move(action)] {
+    return [self = platform::ComponentRef<EditTeamsView>(this), what = std::move(what),
+            action = std::move(action)] {
         if (EditTeamsView* view = self.Get()) view->RunIfOpen(what, action);
     };
 }
@@ -170,7 +173,8 @@ platform::Task EditTeamsView::HideLoadingLater() {
 // ---- The club list ---------------------------------------------------------------------------------------
 
 void EditTeamsView::OnTeamGridChanged() {
-    platform::Log::Debugf("EditTeamsView::TeamGridChanged. New size: {}", CellSizeText(teamGroupParent.Get()));
+    platform::Log::Debugf("EditTeamsView::TeamGridChanged. New size: {}",
+                          CellSizeText(teamGroupParent.Get()));
     CheckCurrentLayoutGroup();
     teamGridSized_ = true;
     if (initialized_ && teamsToEdit && !teamListFilled) FillTeamList();
@@ -226,27 +230,29 @@ void EditTeamsView::FillTeamComponents() {
 
     platform::Text* teamName = Util::GetGameObjectText(panel, "Team/TeamName");
     SetText(teamName, team->Name());
-    SetOnlyAction(teamNameButton.Get(), [this, team, label = platform::ComponentRef<platform::Text>(teamName)] {
-        RunIfOpen("EditTeamsView club name", [&] {
-            NameEditClicked(team, team->OriginalName().value_or(team->Name()), label);
+    SetOnlyAction(
+        teamNameButton.Get(), [this, team, label = platform::ComponentRef<platform::Text>(teamName)] {
+            RunIfOpen("EditTeamsView club name",
+                      [&] { NameEditClicked(team, team->OriginalName().value_or(team->Name()), label); });
         });
-    });
 
     platform::Text* coachName = Util::GetGameObjectText(panel, "Coach/CoachName");
     const std::shared_ptr<Coach> coach = team->Coach();
     SetText(coachName, coach ? coach->Name() : std::string());
     if (coach)
-        SetOnlyAction(coachNameButton.Get(), [this, coach, label = platform::ComponentRef<platform::Text>(coachName)] {
-            RunIfOpen("EditTeamsView coach name", [&] {
-                NameEditClicked(coach, coach->OriginalName().value_or(coach->Name()), label);
-            });
-        });
+        SetOnlyAction(coachNameButton.Get(),
+                      [this, coach, label = platform::ComponentRef<platform::Text>(coachName)] {
+                          RunIfOpen("EditTeamsView coach name", [&] {
+                              NameEditClicked(coach, coach->OriginalName().value_or(coach->Name()), label);
+                          });
+                      });
     FillPlayerList();
     ResetView();
 }
 
 void EditTeamsView::OnPlayerGridChanged() {
-    platform::Log::Debugf("EditTeamsView::PlayerGridChanged. New size: {}", CellSizeText(playerGroupParent.Get()));
+    platform::Log::Debugf("EditTeamsView::PlayerGridChanged. New size: {}",
+                          CellSizeText(playerGroupParent.Get()));
     CheckCurrentLayoutGroup();
     if (!playerListFilled) FillPlayerList();
 }
@@ -269,7 +275,8 @@ void EditTeamsView::FillPlayerList() {
             SetOnlyAction(Util::GetGameObjectButton(row, "Button"),
                           [this, player, label = platform::ComponentRef<platform::Text>(name)] {
                               RunIfOpen("EditTeamsView player name", [&] {
-                                  NameEditClicked(player, player->OriginalName().value_or(player->Name()), label);
+                                  NameEditClicked(player, player->OriginalName().value_or(player->Name()),
+                                                  label);
                               });
                           });
         }
@@ -337,7 +344,8 @@ void EditTeamsView::NameEditClicked(NameTarget target, std::string originalName,
         // below keeps a name that would need more units from growing, never splitting a pair.
         input->characterLimit = maxUnits;
         input->onValueChanged = [input, maxUnits](const std::string& text) {
-            if (TextCulture::Utf16Length(text) > maxUnits) input->SetText(TextCulture::CutToUtf16Units(text, maxUnits));
+            if (TextCulture::Utf16Length(text) > maxUnits)
+                input->SetText(TextCulture::CutToUtf16Units(text, maxUnits));
         };
         input->SetText(label ? label->text : std::string());
     }
@@ -346,9 +354,11 @@ void EditTeamsView::NameEditClicked(NameTarget target, std::string originalName,
     });
 }
 
-void EditTeamsView::EditedName(const NameTarget& target, const platform::ComponentRef<platform::Text>& label) {
+void EditTeamsView::EditedName(const NameTarget& target,
+                               const platform::ComponentRef<platform::Text>& label) {
     GameObject* panel = nameEditPanel.Get();
-    const platform::InputField* input = panel ? Util::GetGameObjectInputField(panel, "Content/PlayerName") : nullptr;
+    const platform::InputField* input =
+        panel ? Util::GetGameObjectInputField(panel, "Content/PlayerName") : nullptr;
     const std::optional<std::string> name = CheckedName(input ? input->text() : std::string());
     if (!name) {
         InfoPopUp(errorInvalidName);
@@ -395,7 +405,8 @@ bool EditTeamsView::WriteNamesFile(const ListOfTeams& teams, std::string* error)
         if (auto text = platform::ReadWholeFile(path, &why))
             oldText = std::move(*text);
         else
-            platform::Log::Warningf("EditTeamsView: the old names file cannot be read, its rows are not kept: {}", why);
+            platform::Log::Warningf(
+                "EditTeamsView: the old names file cannot be read, its rows are not kept: {}", why);
     }
     return platform::WriteFileAtomically(path, ChangedNames::ComposeFile(teams, oldText), error);
 }
@@ -438,9 +449,9 @@ void EditTeamsView::ReadTemplate(const nlohmann::json& fields, platform::Templat
     f.RefObject("teamRowPrefab19", teamRowPrefab19);
     f.RefObject("playerRowPrefab19", playerRowPrefab19);
     ReportUnknownFields(fields, ctx,
-                        {"teamGroupParent", "playerGroupParent", "teamEditPanel", "teamShirt", "teamNameButton",
-                         "coachNameButton", "nameEditPanel", "importPanel", "currentIDText", "updateAvailable",
-                         "teamRowPrefab19", "playerRowPrefab19"});
+                        {"teamGroupParent", "playerGroupParent", "teamEditPanel", "teamShirt",
+                         "teamNameButton", "coachNameButton", "nameEditPanel", "importPanel", "currentIDText",
+                         "updateAvailable", "teamRowPrefab19", "playerRowPrefab19"});
 }
 
 } // namespace zorbalo

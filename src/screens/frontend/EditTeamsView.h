@@ -1,11 +1,11 @@
-// The names editor: the player renames clubs, the computer coaches of the built-in clubs and players. It lists
-// the world's clubs sorted by name; a club's panel shows its shirt, its name, its coach's and its squad, each
-// with a rename button that opens the name panel. Every change is kept in the names file, written when the
-// editor is left and before an upload. The import panel downloads a names file published under a code and
-// applies it; the export button uploads the player's own file under a code of its own.
+// The names editor: the player renames clubs, the computer coaches of the built-in clubs and players. It
+// lists the world's clubs sorted by name; a club's panel shows its shirt, its name, its coach's and its
+// squad, each with a rename button that opens the name panel. Every change is kept in the names file, written
+// when the editor is left and before an upload. The import panel downloads a names file published under a
+// code and applies it; the export button uploads the player's own file under a code of its own.
 //
-// Opened from the start menu it loads every built-in club into the emptied world and empties it again when left
-// (clearOnExit); opened in game it edits the running game's objects, which keep their new names. Only
+// Opened from the start menu it loads every built-in club into the emptied world and empties it again when
+// left (clearOnExit); opened in game it edits the running game's objects, which keep their new names. Only
 // ScreenController::ShowEditTeamsView creates it. The opening, lists, panels and the names file are in
 // EditTeamsView.cpp; the exchange with the command server in EditTeamsViewExchange.cpp.
 #pragma once
@@ -118,7 +118,8 @@ public:
     void FillTeamComponents();
     void FillPlayerList();
     // Opens the name panel for the object, unless it may not be renamed (an information pop-up says why).
-    void NameEditClicked(NameTarget target, std::string originalName, platform::ComponentRef<platform::Text> label);
+    void NameEditClicked(NameTarget target, std::string originalName,
+                         platform::ComponentRef<platform::Text> label);
     // The name panel's done button: the typed name, trimmed, given to the object.
     void EditedName(const NameTarget& target, const platform::ComponentRef<platform::Text>& label);
 
@@ -126,8 +127,8 @@ public:
     // Rewrites the names file from the world's clubs, keeping the old file's rows of everything else; false,
     // after its pop-up, when it could not be written (the old file is then as it was).
     bool SaveEditFile();
-    // The same for any club list, without the pop-up: the names file (NamesFilePath) rewritten from the clubs,
-    // the old file's other rows kept; false with `error` saying why when it could not be written.
+    // The same for any club list, without the pop-up: the names file (NamesFilePath) rewritten from the
+    // clubs, the old file's other rows kept; false with `error` saying why when it could not be written.
     static bool WriteNamesFile(const ListOfTeams& teams, std::string* error);
     // The names file's path: DataManager::CHANGEDNAMES_PATH, inside the data folder when relative.
     static std::string NamesFilePath();

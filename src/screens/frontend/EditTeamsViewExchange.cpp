@@ -62,7 +62,9 @@ std::filesystem::path DownloadedNamesPath() {
 void RemoveDownloadedNames() {
     std::error_code ec;
     std::filesystem::remove(DownloadedNamesPath(), ec);
-    if (ec) platform::Log::Warningf("EditTeamsView: {} cannot be removed: {}", DownloadedNamesPath().string(), ec.message());
+    if (ec)
+        platform::Log::Warningf("EditTeamsView: {} cannot be removed: {}", DownloadedNamesPath().string(),
+                                ec.message());
 }
 
 } // namespace
@@ -83,7 +85,9 @@ void EditTeamsView::ImportPressed() {
     }
     if (platform::Button* back = Util::GetGameObjectButton(panel, "Content/BackButton")) {
         back->handlerName.clear();
-        back->onClick = [this] { RunIfOpen("EditTeamsView import back", [this] { ImporterBackButtonPressed(); }); };
+        back->onClick = [this] {
+            RunIfOpen("EditTeamsView import back", [this] { ImporterBackButtonPressed(); });
+        };
     }
     if (auto* toggle = panel->GetComponentInChildren<platform::Toggle>(true))
         toggle->SetIsOn(ZorbaloOptions::keepLocalNameChanges, false);
@@ -110,14 +114,16 @@ void EditTeamsView::DownloadButtonPressed(platform::InputField* codeInput) {
     StartCoroutine(DownloadFile(code), "EditTeamsView.DownloadFile");
 }
 
-bool EditTeamsView::VerifyDownloadedFile(std::string_view text) { return ChangedNames::HasValidHeader(text); }
+bool EditTeamsView::VerifyDownloadedFile(std::string_view text) {
+    return ChangedNames::HasValidHeader(text);
+}
 
 platform::Task EditTeamsView::DownloadFile(std::string code) {
     if (ScreenController* controller = ScreenController::instance) controller->ShowLoadingView();
     co_await platform::NextFrame{};
     platform::Log::Breadcrumb("EDITOR DownloadFile START");
-    const std::unique_ptr<net::HttpRequest> request =
-        net::HttpClient::Get(getNamesUrl + "&file=" + net::EscapeFormValue(code + ".csv"), RequestLimits(true));
+    const std::unique_ptr<net::HttpRequest> request = net::HttpClient::Get(
+        getNamesUrl + "&file=" + net::EscapeFormValue(code + ".csv"), RequestLimits(true));
     co_await request->Finished();
 
     const net::HttpResult& reply = request->Result();
@@ -128,14 +134,16 @@ platform::Task EditTeamsView::DownloadFile(std::string code) {
         platform::Log::Breadcrumb("EDITOR DownloadFile END");
     };
     if (reply.networkError || reply.httpError) {
-        platform::Log::Errorf("Error -> {}", reply.error.empty() ? fmt::format("HTTP status {}", reply.status) : reply.error);
+        platform::Log::Errorf("Error -> {}", reply.error.empty() ? fmt::format("HTTP status {}", reply.status)
+                                                                 : reply.error);
         platform::Log::Infof("format -> {} , {}", errorDownloadingFile, code);
         fail(WithCode(errorDownloadingFile, code));
         co_return;
     }
     platform::Log::Infof("File -> {} bytes", reply.body.size());
     if (reply.body.empty() || !VerifyDownloadedFile(reply.body)) {
-        if (!reply.body.empty()) platform::Log::Warningf("EditTeamsView: the file of code {} is not a names file", code);
+        if (!reply.body.empty())
+            platform::Log::Warningf("EditTeamsView: the file of code {} is not a names file", code);
         fail(WithCode(errorDownloadingFile, code));
         co_return;
     }
@@ -216,7 +224,8 @@ platform::Task EditTeamsView::UploadFile(std::string code) {
     const net::HttpResult& reply = request->Result();
     if (reply.networkError || reply.httpError) {
         platform::Log::Errorf("EditTeamsView.UploadFile: {}",
-                              reply.error.empty() ? fmt::format("HTTP status {}", reply.status) : reply.error);
+                              reply.error.empty() ? fmt::format("HTTP status {}", reply.status)
+                                                  : reply.error);
         InfoPopUp(errorUploadingFile);
         co_return;
     }

@@ -29,7 +29,9 @@ protected:
         ASSERT_TRUE(MakeSmallWorld());
     }
 
-    static std::string StoredCode() { return platform::Prefs::GetString(DataManager::EDITOR_LAST_USED_ID_PREF); }
+    static std::string StoredCode() {
+        return platform::Prefs::GetString(DataManager::EDITOR_LAST_USED_ID_PREF);
+    }
     // Frames until a pop-up shows (the reply has come, on the network's own time: at most 10 s); its text,
     // answered with OK.
     std::string AwaitPopUp() {
@@ -68,7 +70,8 @@ TEST_F(EditTeamsExchangeTest, TheFirstUploadStoresANewCodeAndTheNextAsksWhetherT
     const std::string firstAnswer = AwaitPopUp();
     const std::string code = StoredCode();
     ASSERT_EQ(code.size(), 11u);
-    for (char c : code) EXPECT_TRUE((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) << code;
+    for (char c : code)
+        EXPECT_TRUE((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) << code;
     EXPECT_EQ(firstAnswer, LanguageController::Translate("EDITOR_INFOUPLOADED", code));
     EXPECT_EQ(UiHarness::ReadText(std::string(kScreen) + "/InfoBar/CurrentID"),
               LanguageController::Translate("EDITOR_CURRENT_ID", code));
@@ -130,8 +133,9 @@ TEST_F(EditTeamsExchangeTest, AnUploadThatFailsAfterNoKeepsTheOldCode) {
 }
 
 TEST_F(EditTeamsExchangeTest, ADownloadAppliesTheFileKeepingLocalRenamingsWhileAskedTo) {
-    server.SetNamesFile("SHARED42", std::string("\xEF\xBB\xBF") + kHeader +
-                                        "Team;1;Atlético Sul;Sul Atlético\nTeam;2;Estrela;Estrela do Norte\n");
+    server.SetNamesFile("SHARED42",
+                        std::string("\xEF\xBB\xBF") + kHeader +
+                            "Team;1;Atlético Sul;Sul Atlético\nTeam;2;Estrela;Estrela do Norte\n");
     for (const bool keepLocal : {true, false}) {
         SCOPED_TRACE(keepLocal ? "keeping local renamings" : "replacing them");
         ClubById(1)->SetName("Atlético Sul");
@@ -143,7 +147,8 @@ TEST_F(EditTeamsExchangeTest, ADownloadAppliesTheFileKeepingLocalRenamingsWhileA
 
         Press(std::string(kScreen) + "/ImportButton");
         EXPECT_EQ(UiHarness::ReadText(std::string(kImportPanel) + "/Content/CodeInput"), "Hifrf5794");
-        auto* toggle = UiHarness::FindComponent<platform::Toggle>(std::string(kImportPanel) + "/Content/KeepLocalChanges");
+        auto* toggle = UiHarness::FindComponent<platform::Toggle>(std::string(kImportPanel) +
+                                                                  "/Content/KeepLocalChanges");
         EXPECT_EQ(toggle->isOn(), !keepLocal);
         Press(std::string(kImportPanel) + "/Content/KeepLocalChanges");
         EXPECT_EQ(ZorbaloOptions::keepLocalNameChanges, keepLocal);
@@ -187,10 +192,21 @@ TEST_F(EditTeamsExchangeTest, ADownloadThatFailsChangesNoNameAndLeavesNoFile) {
     const std::vector<Case> cases = {
         {"an empty reply", "EMPTY", "", {}, &EditTeamsView::errorDownloadingFile},
         {"an unknown code (404)", "NOSUCHCODE", std::nullopt, {}, &EditTeamsView::errorDownloadingFile},
-        {"not a names file", "BADHEADER", "Team;1;Atlético Sul;Changed\n", {}, &EditTeamsView::errorDownloadingFile},
-        {"more than 8 MiB", "HUGE", good, {.oversizedBodyBytes = (size_t{8} << 20) + 1},
+        {"not a names file",
+         "BADHEADER",
+         "Team;1;Atlético Sul;Changed\n",
+         {},
          &EditTeamsView::errorDownloadingFile},
-        {"an error status with a names file", "STATUS", good, {.status = 503}, &EditTeamsView::errorDownloadingFile},
+        {"more than 8 MiB",
+         "HUGE",
+         good,
+         {.oversizedBodyBytes = (size_t{8} << 20) + 1},
+         &EditTeamsView::errorDownloadingFile},
+        {"an error status with a names file",
+         "STATUS",
+         good,
+         {.status = 503},
+         &EditTeamsView::errorDownloadingFile},
         {"no code", "   ", std::nullopt, {}, &EditTeamsView::errorInvalidCode, false},
         {"a file that cannot be written", "GOOD", good, {}, &EditTeamsView::errorSavingFile, true, true},
     };

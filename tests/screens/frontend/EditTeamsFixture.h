@@ -47,8 +47,9 @@ protected:
         StartMenuTest::TearDown();
     }
 
-    // ---- The world -----------------------------------------------------------------------------------------
-    // A built-in club: id `id`, its coach id*100 and its players id*100+1 ... (positions cycling 0..3).
+    // ---- The world
+    // ----------------------------------------------------------------------------------------- A built-in
+    // club: id `id`, its coach id*100 and its players id*100+1 ... (positions cycling 0..3).
     struct Club {
         int id;
         std::string name;
@@ -56,18 +57,21 @@ protected:
         std::vector<std::string> players;
     };
     static BasicTeamsReader::TeamFile ClubFile(const Club& club) {
-        std::string text = "Fixture club\nversion:2019.1\nnac:" + club.nac + "\nlevel:50\nteam_id:" +
-                           std::to_string(club.id) + "\nname:" + club.name + "\ncoach:Coach " +
-                           std::to_string(club.id) + ";" + std::to_string(club.id * 100) + "\n";
+        std::string text = "Fixture club\nversion:2019.1\nnac:" + club.nac +
+                           "\nlevel:50\nteam_id:" + std::to_string(club.id) + "\nname:" + club.name +
+                           "\ncoach:Coach " + std::to_string(club.id) + ";" + std::to_string(club.id * 100) +
+                           "\n";
         for (size_t i = 0; i < club.players.size(); ++i)
-            text += "player:" + club.players[i] + ";" + std::to_string(club.id * 100 + 1 + static_cast<int>(i)) +
-                    ";" + std::to_string(i % 4) + ";" + club.nac + "\n";
+            text += "player:" + club.players[i] + ";" +
+                    std::to_string(club.id * 100 + 1 + static_cast<int>(i)) + ";" + std::to_string(i % 4) +
+                    ";" + club.nac + "\n";
         return {club.name, text};
     }
     // The clubs as the world's, with the names file applied (as a game's world has it).
     bool MakeWorld(const std::vector<Club>& clubs) {
         std::vector<BasicTeamsReader::TeamFile> files;
-        for (const Club& club : clubs) files.push_back(ClubFile(club));
+        for (const Club& club : clubs)
+            files.push_back(ClubFile(club));
         return BasicTeamsReader::LoadBasicTeams(WorldLists::Of(*dataManager), files, true, std::nullopt);
     }
     // Three clubs of one nation, out of order by name.
@@ -78,17 +82,21 @@ protected:
     }
     std::shared_ptr<Team> ClubById(int id) const { return dataManager->allTeams->FindTeamByDBTeamID(id); }
 
-    // ---- The names file ------------------------------------------------------------------------------------
+    // ---- The names file
+    // ------------------------------------------------------------------------------------
     std::filesystem::path NamesFilePath() const { return dataFolder / "ChangedNames.csv"; }
-    static constexpr const char* kHeader =
-        "FILE-HEADER-START\nFILE TYPE:ZORBALO NAMES\nFILE VERSION:1\nFILE-HEADER-END\nTYPE;ID;ORIGINAL;CHANGED\n";
-    void WriteNamesFile(const std::string& text) const { std::ofstream(NamesFilePath(), std::ios::binary) << text; }
+    static constexpr const char* kHeader = "FILE-HEADER-START\nFILE TYPE:ZORBALO NAMES\nFILE "
+                                           "VERSION:1\nFILE-HEADER-END\nTYPE;ID;ORIGINAL;CHANGED\n";
+    void WriteNamesFile(const std::string& text) const {
+        std::ofstream(NamesFilePath(), std::ios::binary) << text;
+    }
     std::string NamesFile() const {
         std::ifstream in(NamesFilePath(), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    // ---- The screen ----------------------------------------------------------------------------------------
+    // ---- The screen
+    // ----------------------------------------------------------------------------------------
     EditTeamsView* Open(bool clearOnExit) {
         controller->ShowEditTeamsView(clearOnExit, [this] { ++editedRuns; });
         harness->RunFrames(SHOW_FRAMES);

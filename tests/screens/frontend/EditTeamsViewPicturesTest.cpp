@@ -1,7 +1,8 @@
-// Pictures of the names editor at a portrait phone's, a landscape phone's and a desktop window's size, on a new
-// game's world (one nation and the strongest foreign clubs, with their shirts): the club list with the code of
-// the last upload and the new-names badge, a club's panel, the name panel over it, the import panel, and the
-// upload's question. At every size each element lies inside its canvas and the texts checked are drawn whole.
+// Pictures of the names editor at a portrait phone's, a landscape phone's and a desktop window's size, on a
+// new game's world (one nation and the strongest foreign clubs, with their shirts): the club list with the
+// code of the last upload and the new-names badge, a club's panel, the name panel over it, the import panel,
+// and the upload's question. At every size each element lies inside its canvas and the texts checked are
+// drawn whole.
 #include <string>
 #include <vector>
 
@@ -25,7 +26,8 @@ protected:
             if (rows) {
                 const auto shown = Rows(rows);
                 ASSERT_GE(shown.size(), 3u) << size;
-                for (size_t i = 0; i < 3; ++i) texts.push_back(UiHarness::RootPath(shown[i]) + "/Name");
+                for (size_t i = 0; i < 3; ++i)
+                    texts.push_back(UiHarness::RootPath(shown[i]) + "/Name");
             }
             for (const std::string& path : texts) {
                 const auto* text = UiHarness::FindComponent<platform::Text>(path);
@@ -51,7 +53,8 @@ TEST_F(EditTeamsViewPicturesTest, TheClubListTheClubPanelTheNameAndImportPanelsA
     EXPECT_TRUE(Shown(std::string(kScreen) + "/InfoBar/UpdateBadge"));
     EXPECT_EQ(UiHarness::ReadText(std::string(kScreen) + "/InfoBar/CurrentID"), "Your code: K7WQ2MZP4AX");
     // Every club shows its shirt.
-    for (platform::GameObject* row : Rows(kClubRows)) EXPECT_TRUE(Util::GetGameObjectImage(row, "Shirt")->sprite);
+    for (platform::GameObject* row : Rows(kClubRows))
+        EXPECT_TRUE(Util::GetGameObjectImage(row, "Shirt")->sprite);
     Pictures("clubs",
              {std::string(kScreen) + "/InfoBar/CurrentID", std::string(kScreen) + "/InfoBar/UpdateBadge/Text",
               std::string(kScreen) + "/ImportButton/Text", std::string(kScreen) + "/ExportButton/Text"},

@@ -25,7 +25,9 @@ protected:
     }
     void PressTeamRename() { Press(std::string(kTeamPanel) + "/Team/RenameButton", SHOW_FRAMES); }
     void PressCoachRename() { Press(std::string(kTeamPanel) + "/Coach/RenameButton", SHOW_FRAMES); }
-    std::string TeamNameLabel() const { return UiHarness::ReadText(std::string(kTeamPanel) + "/Team/TeamName"); }
+    std::string TeamNameLabel() const {
+        return UiHarness::ReadText(std::string(kTeamPanel) + "/Team/TeamName");
+    }
 };
 
 TEST_F(EditTeamsViewTest, InGameItListsTheWorldsClubsInCollationOrderAndKeepsThemOnLeaving) {
@@ -35,11 +37,13 @@ TEST_F(EditTeamsViewTest, InGameItListsTheWorldsClubsInCollationOrderAndKeepsThe
     EditTeamsView* view = Open(false);
     ASSERT_TRUE(view);
     // Accents and case do not push a name to the end, as a byte order would.
-    EXPECT_EQ(RowTexts(kClubRows), (std::vector<std::string>{"Águias", "atlético Sul", "Estrela", "Vila Nova"}));
+    EXPECT_EQ(RowTexts(kClubRows),
+              (std::vector<std::string>{"Águias", "atlético Sul", "Estrela", "Vila Nova"}));
     // The world's own list, sorted in place.
     EXPECT_EQ(view->teamsToEdit, worldList);
     EXPECT_EQ(worldList->Team(0)->Name(), "Águias");
-    for (const char* crumb : {"EDITOR START", "FILLTEAM START", "FILLTEAM FOR START", "FILLTEAM FOR END", "FILLTEAM END"})
+    for (const char* crumb :
+         {"EDITOR START", "FILLTEAM START", "FILLTEAM FOR START", "FILLTEAM FOR END", "FILLTEAM END"})
         EXPECT_EQ(Breadcrumbs(crumb), 1) << crumb;
     // The loading overlay goes 0.3 s after the list is filled.
     harness->RunFrames(24);
@@ -86,13 +90,13 @@ TEST_F(EditTeamsViewTest, RenamingsShowTheStoredNamesAndLeavingWritesTheExactFil
     EXPECT_EQ(UiHarness::ReadText(std::string(kTeamPanel) + "/Coach/CoachName"), "Rui Valadares");
     Press(std::string(kTeamPanel) + "/BackButton");
     // The club list refilled with the new name (its place kept until the next opening).
-    EXPECT_EQ(RowTexts(kClubRows), (std::vector<std::string>{"Atlético Sul", "Estrela da Manhã", "Vila Nova"}));
+    EXPECT_EQ(RowTexts(kClubRows),
+              (std::vector<std::string>{"Atlético Sul", "Estrela da Manhã", "Vila Nova"}));
 
     Press(std::string(kScreen) + "/BackButton");
-    EXPECT_EQ(NamesFile(), std::string(kHeader) +
-                               "Player;101;Bruno Lage;Bruno Lima\n"
-                               "Team;2;Estrela;Estrela da Manhã\n"
-                               "Coach;200;Coach 2;Rui Valadares\n");
+    EXPECT_EQ(NamesFile(), std::string(kHeader) + "Player;101;Bruno Lage;Bruno Lima\n"
+                                                  "Team;2;Estrela;Estrela da Manhã\n"
+                                                  "Coach;200;Coach 2;Rui Valadares\n");
 }
 
 TEST_F(EditTeamsViewTest, ANameIsRefusedWhenEmptyOrWhenItWouldBreakTheNamesFile) {
@@ -121,7 +125,8 @@ TEST_F(EditTeamsViewTest, TheNameFieldTakesThirtyUtf16UnitsWithoutSplittingAPair
     EXPECT_EQ(UiHarness::ReadText(field), std::string(30, 'x'));
     // Sixteen characters outside the basic plane are 32 units: fifteen whole ones fit.
     std::string faces;
-    for (int i = 0; i < 16; ++i) faces += "\xF0\x9F\x98\x80";
+    for (int i = 0; i < 16; ++i)
+        faces += "\xF0\x9F\x98\x80";
     TypeInto(field, faces);
     EXPECT_EQ(TextCulture::Utf16Length(UiHarness::ReadText(field)), 30);
     EXPECT_EQ(UiHarness::ReadText(field), faces.substr(0, 15 * 4));
@@ -172,12 +177,11 @@ TEST_F(EditTeamsViewTest, HumanCoachesAndObjectsWithoutABuiltInIdCannotBeRenamed
 TEST_F(EditTeamsViewTest, AnInGameSaveKeepsTheRenamingsOfEverythingOutsideTheWorld) {
     // Renamings made in another game: a club and a player of other nations, a coach without a club, and two
     // objects of this world (one of them since named back in the club file's own name).
-    WriteNamesFile(std::string(kHeader) +
-                   "Team;50;Club of Elsewhere;Elsewhere United\n"
-                   "Player;101;Bruno Lage;Bruno Lima\n"
-                   "Coach;5000;Free Coach;Jorge Livre\n"
-                   "player;9999;Far Away;Far Nearer\n"
-                   "Team;2;Estrela;Estrela Polar\n");
+    WriteNamesFile(std::string(kHeader) + "Team;50;Club of Elsewhere;Elsewhere United\n"
+                                          "Player;101;Bruno Lage;Bruno Lima\n"
+                                          "Coach;5000;Free Coach;Jorge Livre\n"
+                                          "player;9999;Far Away;Far Nearer\n"
+                                          "Team;2;Estrela;Estrela Polar\n");
     ASSERT_TRUE(MakeSmallWorld());
     ASSERT_EQ(ClubById(2)->Name(), "Estrela Polar");
     OpenClubPanel("Estrela Polar");
@@ -191,12 +195,11 @@ TEST_F(EditTeamsViewTest, AnInGameSaveKeepsTheRenamingsOfEverythingOutsideTheWor
     Press(std::string(kScreen) + "/BackButton");
 
     // This world's rows first, in the list's order; then the old file's other rows in their order.
-    EXPECT_EQ(NamesFile(), std::string(kHeader) +
-                               "Player;101;Bruno Lage;Bruno Lima\n"
-                               "Coach;300;Coach 3;Rui Valadares\n"
-                               "Team;50;Club of Elsewhere;Elsewhere United\n"
-                               "Coach;5000;Free Coach;Jorge Livre\n"
-                               "player;9999;Far Away;Far Nearer\n");
+    EXPECT_EQ(NamesFile(), std::string(kHeader) + "Player;101;Bruno Lage;Bruno Lima\n"
+                                                  "Coach;300;Coach 3;Rui Valadares\n"
+                                                  "Team;50;Club of Elsewhere;Elsewhere United\n"
+                                                  "Coach;5000;Free Coach;Jorge Livre\n"
+                                                  "player;9999;Far Away;Far Nearer\n");
 }
 
 TEST_F(EditTeamsViewTest, AWriteThatFailsKeepsTheOldFileAndTheWorld) {
