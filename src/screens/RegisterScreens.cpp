@@ -13,6 +13,7 @@
 #include "screens/club/TeamMainView.h"
 #include "screens/club/TicketsView.h"
 #include "screens/frontend/CoachesView.h"
+#include "screens/frontend/EditTeamsView.h"
 #include "screens/frontend/MenuManager.h"
 #include "screens/frontend/RankingPrefab.h"
 #include "screens/frontend/RankingView.h"
@@ -38,6 +39,7 @@ void RegisterScreens() {
     platform::TemplateRegistry::Register<CoachHistoryView>("CoachHistoryView");
     platform::TemplateRegistry::Register<CoachNewsView>("CoachNewsView");
     platform::TemplateRegistry::Register<CupDrawView>("CupDrawView");
+    platform::TemplateRegistry::Register<EditTeamsView>("EditTeamsView");
     platform::TemplateRegistry::Register<EndOfSeasonView>("EndOfSeasonView");
     platform::TemplateRegistry::Register<LeagueCalendarView>("LeagueCalendarView");
     platform::TemplateRegistry::Register<MatchesView>("MatchesView");

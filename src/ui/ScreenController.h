@@ -332,12 +332,13 @@ public:
     // added, filled with the player (screens/club/ScreenControllerPlayerDetails.cpp).
     void ShowPlayerDetailsView(std::shared_ptr<Player> player, PlayerDetailsCallback onReturnAction) override;
 
-    // ---- Stand-ins for screens built by later work -------------------------------------------------------
-    // Show operations: each logs that its screen is not built yet and returns (the names editor after hiding
-    // the loading overlay and running its action, as the editor does when it closes).
-    void ShowSaveLoadView(bool saveMode, Action onSave, Action onBack);
+    // ---- The names editor (screens/frontend/ScreenControllerEditTeams.cpp) ----------------------------------
+    // Over the world's clubs (every built-in club, loaded here, when the world is empty); the world is emptied
+    // when the editor is left with clearOnExit, and onTeamsEdited (may be none) runs then. Returns at once.
     void ShowEditTeamsView(bool clearOnExit, Action onTeamsEdited);
-    // Waiting routines: each logs that its screen is not built yet and ends at once.
+
+    // ---- Defined beside their screens (screens/) ---------------------------------------------------------
+    void ShowSaveLoadView(bool saveMode, Action onSave, Action onBack);
     platform::Task ShowMatchesView() override;
 
     // Template fields: the template names above by their field names, "blackForeground" ({"$ref"} to a node
@@ -352,8 +353,6 @@ private:
     platform::GameObject* InstantiateScreen(const std::string& templateName, bool asFirstChild);
     void ReportMissingComponent(platform::GameObject* copy, const std::string& templateName,
                                 std::string_view component);
-    static void StandIn(std::string_view operation);
-    static platform::Task StandInTask(std::string operation);
 };
 
 template <class V> V* ScreenController::CreateScreen(const std::string& templateName, bool asFirstChild) {

@@ -3,10 +3,13 @@
 #include "screens/frontend/MenuManager.h"
 
 #include <chrono>
+#include <filesystem>
+#include <iterator>
 
 #include "foundation/BooleanObj.h"
 #include "model/Coach.h"
 #include "model/ListOfCoaches.h"
+#include "model/ListOfPlayers.h"
 #include "model/ListOfTeams.h"
 #include "model/Team.h"
 #include "world/Calendars.h"
@@ -18,6 +21,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
+#include "screens/frontend/EditTeamsView.h"
 #include "screens/frontend/StartMenuFixture.h"
 #include "ui/PickerScrollList.h"
 #include "world/DataManager.h"
@@ -279,16 +283,29 @@ TEST_F(MenuManagerTest, AboutAndRankingOpenTheirScreens) {
     EXPECT_EQ(CountLogged(platform::LogLevel::Info, "RankingView.Initialize: loading overlay true, warnings true, check before showing false"), 1);
 }
 
-TEST_F(MenuManagerTest, TheNamesEditorOpensOnAnEmptyWorldAndLeavesTheMenuUsable) {
+TEST_F(MenuManagerTest, TheNamesEditorOpensOnEveryBuiltInClubAndEmptiesTheWorldWhenLeft) {
     DataManager::instance->BuildNewGame("SCO");
     OpenMenu();
     ASSERT_TRUE(harness->Press("Canvas/MenuGroup/Editor/Button"));
     EXPECT_TRUE(DataManager::instance->allTeams->Empty());
     EXPECT_NE(UiHarness::Find("_Canvas/LoadingView"), nullptr);
-    // A tenth of a second later the editor (a stand-in for now) opens, which hides the overlay.
-    harness->RunFrames(10);
-    EXPECT_EQ(CountLogged(platform::LogLevel::Warning, "ShowEditTeamsView: stand-in"), 1);
+    // A tenth of a second later the editor opens on every built-in club and hides the overlay once they are
+    // listed.
+    harness->RunFrames(10 + SHOW_FRAMES + 24);
+    const auto* editor = UiHarness::FindComponent<EditTeamsView>("_Canvas/EditTeamsView");
+    ASSERT_TRUE(editor);
+    EXPECT_TRUE(editor->clearOnExit);
+    const auto clubFiles = std::distance(
+        std::filesystem::directory_iterator(std::filesystem::path(ZORBALO_RESOURCES_DIR) / "BasicTeams"),
+        std::filesystem::directory_iterator());
+    EXPECT_EQ(DataManager::instance->allTeams->Count(), clubFiles);
     EXPECT_EQ(UiHarness::Find("_Canvas/LoadingView"), nullptr);
+
+    ASSERT_TRUE(harness->Press("_Canvas/EditTeamsView/BackButton"));
+    harness->RunFrames(2);
+    EXPECT_EQ(UiHarness::Find("_Canvas/EditTeamsView"), nullptr);
+    EXPECT_TRUE(DataManager::instance->allTeams->Empty());
+    EXPECT_TRUE(DataManager::instance->allPlayers->Empty());
     EXPECT_TRUE(harness->Press("Canvas/MenuGroup/Options/Button"));
 }
 
