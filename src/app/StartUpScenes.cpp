@@ -4,6 +4,7 @@
 #include "foundation/LanguageController.h"
 #include "foundation/SoundManager.h"
 #include "model/season/GameManager.h"
+#include "online/NotificationController.h"
 #include "online/VideoAds.h"
 #include "online/ZorbaloUrlManager.h"
 #include "platform/engine/Engine.h"
@@ -44,6 +45,8 @@ void StartUpScenes::BuildFirstScene() {
     }
     // The rewarded videos, kept across scene loads by the component itself.
     GameObject::Create("VideoAds")->AddComponent<VideoAds>();
+    // Push messages are only logged; the component keeps itself across scene loads.
+    GameObject::Create("NotificationController")->AddComponent<NotificationController>();
     // The command server's addresses and the online check, kept across scene loads by the component itself.
     GameObject::Create("ZorbaloUrlManager")->AddComponent<ZorbaloUrlManager>();
     if (!platform::Template::Instantiate("ScreenController", nullptr))

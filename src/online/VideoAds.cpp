@@ -11,6 +11,7 @@
 
 #include <fmt/format.h>
 
+#include "foundation/LanguageController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Singleton.h"
 #include "platform/log/Log.h"
@@ -116,6 +117,7 @@ void VideoAds::ClearDailyAdData() { platform::Prefs::DeleteKey(LAST_SEEN_DAILY_A
 void VideoAds::ShowAd() {
     if (IsAdAvailable()) {
         platform::Log::Breadcrumb("AD SHOW");
+        SetPanelTexts();
         // The outcome goes to the instance of the moment it arrives, so that a report after this object is gone
         // reaches nothing.
         LocalRewardedVideo::Show(PLACEMENT, [](LocalRewardedVideo::Outcome outcome) {
@@ -139,6 +141,17 @@ void VideoAds::AdFinishCallback(ShowResult result) {
         break;
     }
     platform::Log::Breadcrumb("AD CLOSED");
+}
+
+void VideoAds::SetPanelTexts() {
+    const LanguageController* language = LanguageController::instance;
+    if (!language) return;
+    LocalRewardedVideo::SetPanelTexts(LocalRewardedVideo::PanelTexts{
+        language->Get_Translation(PANEL_TITLE_KEY), language->Get_Translation(PANEL_SKIP_KEY),
+        [](int seconds) {
+            const LanguageController* now = LanguageController::instance;
+            return now ? now->Get_Translation(PANEL_COUNTDOWN_KEY, seconds) : std::to_string(seconds);
+        }});
 }
 
 bool VideoAds::AdAvailable() { return instance && instance->IsAdAvailable(); }

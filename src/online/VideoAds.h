@@ -54,9 +54,10 @@ public:
 
     static constexpr std::string_view PLACEMENT = "rewardedVideo";
     static constexpr std::string_view LAST_SEEN_DAILY_AD_KEY = "LastSeenDailyAd";
-    // The online settings, and the key of the game's id with the rewarded-video service.
-    static constexpr std::string_view ONLINE_SETTINGS_RESOURCE = "Config/Online";
-    static constexpr std::string_view GAME_ID_KEY = "VIDEO_ADS_GAME_ID";
+    // The translation keys of the local service's panel; the count-down's takes the whole seconds left as {0}.
+    static constexpr std::string_view PANEL_TITLE_KEY = "VIDEO_AD_TITLE";
+    static constexpr std::string_view PANEL_COUNTDOWN_KEY = "VIDEO_AD_COUNTDOWN";
+    static constexpr std::string_view PANEL_SKIP_KEY = "VIDEO_AD_SKIP";
 
     // The first object created; a later one destroys its own object.
     static inline VideoAds* instance = nullptr;
@@ -95,6 +96,10 @@ public:
     static bool AdAvailable();
     // instance and instance->CanShowDailyAd().
     static bool DailyAdAvailable();
+
+private:
+    // The local service's panel in the active language.
+    static void SetPanelTexts();
 };
 
 } // namespace zorbalo

@@ -16,7 +16,7 @@ namespace zorbalo {
 
 struct ScreenShareOutcome {
     bool shared = false;
-    int stepsCompleted = 0; // 0..7
+    int stepsCompleted = 0; // 0..7: 7 when shared, else the steps done before the one that failed
     std::string failure;    // empty when shared
 };
 

@@ -36,6 +36,8 @@
 #include "ui/ZorButton.h"
 #include "world/DataManager.h"
 #include "app/StartUpScenes.h"
+#include "platform/log/Log.h"
+#include "platform/services/PushMessageService.h"
 
 namespace zorbalo::testing {
 namespace {
@@ -282,6 +284,15 @@ TEST_F(StartUpRoadTest, WithoutImagesTheMenuFollowsAtOnceBehindABlackCover) {
     EXPECT_FLOAT_EQ(Cover(), 1.0f);
     harness->RunFrames(1);
     EXPECT_FLOAT_EQ(Cover(), 0.0f);
+
+    // The first scene's push-message controller outlives it: a message is still logged in the menu.
+    int heard = 0;
+    auto previous = platform::Log::SetListener([&](platform::LogLevel, std::string_view line) {
+        heard += line == "Received a new message from: Zorbalo Team";
+    });
+    platform::LocalPushMessages::Instance().RaiseMessageReceivedForTests({"Zorbalo Team", ""});
+    platform::Log::SetListener(std::move(previous));
+    EXPECT_EQ(heard, 1);
 }
 
 } // namespace

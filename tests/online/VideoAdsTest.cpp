@@ -3,18 +3,24 @@
 #include "online/VideoAds.h"
 
 #include <ctime>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "foundation/LanguageController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/log/Log.h"
+#include "platform/net/OnlineSettings.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/services/Clock.h"
 #include "platform/services/LocalRewardedVideo.h"
+#include "platform/storage/AtomicFile.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/TempFolder.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "support/UiHarness.h"
@@ -50,7 +56,9 @@ protected:
     }
     void TearDown() override {
         platform::SetWallClockForTests(std::nullopt);
+        platform::net::OnlineSettings::ResetForTests();
         harness.reset();
+        LanguageController::activeLanguage = std::string();
         LocalRewardedVideo::ResetForTests();
         platform::Prefs::Close();
         platform::Log::SetListener(std::move(previousListener_));
@@ -181,9 +189,41 @@ TEST_F(VideoAdsTest, AHandlerThatRemovesItselfDoesNotSkipTheNext) {
     EXPECT_TRUE(ads->adSuccessfullySeen.Has(&second, "h"));
 }
 
-// In a window the service shows its panel above every screen; the skip button reports Skipped and otherwise the
-// panel reports Finished after its five seconds.
-TEST_F(VideoAdsTest, TheWindowPanelReportsSkippedFromItsButtonAndFinishedAfterFiveSeconds) {
+// What a phone's service would have been told goes to ads.log: each show and each result, with the placement and
+// the game id, after what earlier runs left there.
+TEST_F(VideoAdsTest, EachShowAndEachResultIsAddedToTheAdsLog) {
+    platform::testing::TempFolder folder;
+    ASSERT_TRUE(platform::DataFolder::Init(folder.Path()));
+    std::ofstream(folder / "ads.log") << "an earlier run\n";
+    // The game id is the online setting's.
+    platform::net::OnlineSettingsValues settings = platform::net::OnlineSettings::Get();
+    settings.videoAdsGameId = "own-server-7";
+    platform::net::OnlineSettings::SetForTests(settings);
+    ads->LoadNewAd();
+    for (const Outcome outcome : {Outcome::Skipped, Outcome::Finished}) {
+        LocalRewardedVideo::ArmForTests(outcome);
+        ads->ShowAd();
+    }
+    ads->ShowAd(); // no video ready: nothing is shown, so the service is told nothing
+    const std::string log = platform::ReadWholeFile(folder / "ads.log").value_or("");
+    const std::string where = " placement \"rewardedVideo\" game \"own-server-7\"";
+    const std::vector<std::string> expected = {"show" + where, "result Skipped" + where, "show" + where,
+                                               "result Finished" + where};
+    std::vector<std::string> lines;
+    for (size_t start = 0, end; (end = log.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(log.substr(start, end - start));
+    ASSERT_EQ(lines.size(), expected.size() + 1) << log;
+    EXPECT_EQ(lines[0], "an earlier run");
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_TRUE(lines[i + 1].ends_with(expected[i])) << lines[i + 1];
+}
+
+// In a window the service shows its panel above every screen, in the player's language, counting the whole seconds
+// down; the skip button reports Skipped and otherwise the panel reports Finished after its five seconds.
+TEST_F(VideoAdsTest, TheWindowPanelCountsDownAndReportsSkippedFromItsButtonAndFinishedAtTheEnd) {
+    auto* language = platform::GameObject::Create("LanguageController")->AddComponent<LanguageController>();
+    LanguageController::activeLanguage = "ES";
+    language->Fill_Translation();
     LocalRewardedVideo::SetWindowedForTests(true);
     // The screens' canvas, as high as the screen controller's.
     platform::GameObject* screens = platform::GameObject::Create("Screens");
@@ -202,14 +242,36 @@ TEST_F(VideoAdsTest, TheWindowPanelReportsSkippedFromItsButtonAndFinishedAfterFi
     const std::vector<platform::Canvas*> canvases = platform::Canvas::TopLevelInDrawOrder();
     ASSERT_FALSE(canvases.empty());
     EXPECT_EQ(canvases.back()->gameObject(), LocalRewardedVideo::Panel());
-    EXPECT_EQ(UiHarness::ReadText(std::string(LocalRewardedVideo::PANEL_NAME) + "/Panel/Countdown"), "5");
-    harness->SavePicture("RewardedVideoPanel_540x960");
     const std::string panelPath = std::string(LocalRewardedVideo::PANEL_NAME) + "/Panel";
-    const platform::UiRect whole = platform::RectTransform::RectOf(UiHarness::Find(panelPath));
-    const platform::UiRect skip = platform::RectTransform::RectOf(UiHarness::Find(panelPath + "/Skip"));
-    const platform::UiRect count = platform::RectTransform::RectOf(UiHarness::Find(panelPath + "/Countdown"));
-    EXPECT_LT(skip.height, whole.height / 4) << "a button, not a cover";
-    EXPECT_LT(skip.yMax(), count.yMin()) << "the skip button below the count-down";
+    const std::string countdownPath = std::string(LocalRewardedVideo::PANEL_NAME) + "/" +
+                                      std::string(LocalRewardedVideo::COUNTDOWN_PATH);
+    EXPECT_EQ(UiHarness::ReadText(countdownPath), "Tu recompensa en 5 s");
+    EXPECT_EQ(UiHarness::ReadText(panelPath + "/Title"), "Vídeo con recompensa");
+    EXPECT_EQ(UiHarness::ReadText(panelPath + "/Skip/Text"), "Saltar");
+    // One second later: the seconds left, rounded up.
+    harness->RunFrames(64);
+    EXPECT_EQ(UiHarness::ReadText(countdownPath), "Tu recompensa en 4 s");
+
+    for (const auto& [w, h] : {std::pair{540, 960}, std::pair{960, 540}, std::pair{1280, 800}}) {
+        const std::string size = std::to_string(w) + "x" + std::to_string(h);
+        harness->SetScreenSize(w, h);
+        harness->RunFrames(1);
+        harness->SavePicture("RewardedVideoPanel_" + size);
+        const platform::UiRect whole = platform::RectTransform::RectOf(UiHarness::Find(panelPath));
+        const platform::UiRect skip = platform::RectTransform::RectOf(UiHarness::Find(panelPath + "/Skip"));
+        const platform::UiRect count = platform::RectTransform::RectOf(UiHarness::Find(countdownPath));
+        EXPECT_LT(skip.height, whole.height / 4) << size << ": a button, not a cover";
+        EXPECT_LT(skip.yMax(), count.yMin()) << size << ": the skip button below the count-down";
+        for (const std::string& path : {countdownPath, panelPath + "/Title", panelPath + "/Skip/Text"}) {
+            int width = 0;
+            int drawn = 0;
+            const auto lines = UiHarness::DrawnLines(UiHarness::FindComponent<platform::Text>(path), &width, &drawn);
+            EXPECT_EQ(lines.size(), 1u) << size << ": " << path;
+            EXPECT_LE(drawn, width) << size << ": " << path;
+        }
+        EXPECT_TRUE(UiHarness::GeometryErrors(LocalRewardedVideo::Panel()).empty()) << size;
+    }
+    harness->SetScreenSize(540, 960);
     EXPECT_TRUE(harness->Press(std::string(LocalRewardedVideo::PANEL_NAME) + "/" +
                                std::string(LocalRewardedVideo::SKIP_BUTTON_PATH)));
     EXPECT_EQ(calls, std::vector<std::string>{"notSeen"});
@@ -221,8 +283,10 @@ TEST_F(VideoAdsTest, TheWindowPanelReportsSkippedFromItsButtonAndFinishedAfterFi
     const int framesForFiveSeconds = static_cast<int>(LocalRewardedVideo::SHOW_SECONDS * 64);
     harness->RunFrames(framesForFiveSeconds - 2);
     EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(UiHarness::ReadText(countdownPath), "Tu recompensa en 1 s");
     harness->RunFrames(4);
     EXPECT_EQ(calls, std::vector<std::string>{"seen"});
+    EXPECT_EQ(LocalRewardedVideo::Panel(), nullptr);
     EXPECT_TRUE(ads->IsAdAvailable()) << "a finished video prepares the next";
 }
 

@@ -1,12 +1,14 @@
 // The log reaches its listener with the level it was written at; its files keep the previous run, are never
 // written through a link, hold only the levels chosen for the build, and show control characters as escapes.
 #include "platform/log/Log.h"
+#include "platform/log/LogFileOpen.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/TempFolder.h"
@@ -173,5 +175,32 @@ TEST_F(LogFiles, ControlCharactersAreWrittenAsEscapes) {
         EXPECT_TRUE(Has(out, shown)) << out;
         EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
         EXPECT_FALSE(Has(out, "\x1b"));
+    }
+}
+
+// The logs kept across runs (the local services' "share.log" and "ads.log") are opened as the game's logs are,
+// but keep what they hold and take each line at their end.
+TEST_F(LogFiles, AnAppendedLogKeepsItsLinesAndIsNeverWrittenThroughALink) {
+    Put(dir / "share.log", "earlier\n");
+    EXPECT_TRUE(AppendLogLine(dir / "share.log", "one"));
+    EXPECT_TRUE(AppendLogLine(dir / "share.log", "two\rthree"));
+    EXPECT_EQ(Read("share.log"), "earlier\none\ntwo\\rthree\n");
+    EXPECT_FALSE(fs::exists(dir / "share.log.1")) << "nothing is rotated";
+
+    TempFolder outside;
+    Put(outside / "theirs", "not ours\n");
+    fs::create_symlink(outside / "theirs", dir / "ads.log");
+    EXPECT_TRUE(AppendLogLine(dir / "ads.log", "show"));
+    EXPECT_EQ(ReadWholeFile(outside / "theirs").value_or(""), "not ours\n");
+    EXPECT_TRUE(IsPlainFile("ads.log"));
+    EXPECT_EQ(Read("ads.log"), "show\n");
+
+    // A FIFO would block a plain open, and a folder cannot take lines: both are refused with a reason.
+    ASSERT_EQ(::mkfifo((dir / "fifo.log").c_str(), 0644), 0);
+    fs::create_directory(dir / "folder.log");
+    for (const char* name : {"fifo.log", "folder.log"}) {
+        std::string error;
+        EXPECT_FALSE(AppendLogLine(dir / name, "line", &error)) << name;
+        EXPECT_TRUE(Has(error, "is not a regular file")) << error;
     }
 }

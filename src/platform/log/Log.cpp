@@ -55,7 +55,9 @@ bool IsControl(char c) {
     return (u < 0x20 && c != '\t') || u == 0x7f;
 }
 
-std::string EscapeControls(std::string_view line) {
+} // namespace
+
+std::string Log::EscapeControls(std::string_view line) {
     std::string out;
     out.reserve(line.size() + 8);
     for (char c : line) {
@@ -71,6 +73,8 @@ std::string EscapeControls(std::string_view line) {
     }
     return out;
 }
+
+namespace {
 
 // The periodic flush runs on spdlog's own thread over the registered loggers, hence the locking sinks.
 // What went wrong or was unusual is added to `notes`, to be logged once the files are open.

@@ -62,6 +62,8 @@ public:
     // Control characters in the line (a names file's header, a style line) are written as escapes, so that
     // text from a data file cannot steer the terminal or forge a line of its own.
     static void Write(LogLevel level, std::string_view line);
+    // The line as Write writes it: line breaks as \n and \r, other control characters (but tab) as \xNN.
+    static std::string EscapeControls(std::string_view line);
     // Whether a line at this level reaches any output or a listener.
     static bool Wanted(LogLevel level);
 

@@ -1,14 +1,7 @@
-// Log files opened with POSIX calls: lstat decides what the old entry is, and O_CREAT | O_EXCL | O_NOFOLLOW
-// makes sure that what is written is the file just created, even if something replaces the entry meanwhile.
+// The log files of a run, opened fresh by OpenLogFile (LogFileOpen.h) and buffered.
 #include "platform/log/LogFileSink.h"
 
-#include <cerrno>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include "platform/storage/SystemError.h"
+#include "platform/log/LogFileOpen.h"
 
 namespace zorbalo::platform {
 namespace {
@@ -19,46 +12,8 @@ constexpr size_t BUFFER_BYTES = 64 * 1024;
 } // namespace
 
 std::shared_ptr<LogFileSink> LogFileSink::Open(const std::filesystem::path& path, std::string& note) {
-    note.clear();
-    const std::string previous = path.string() + std::string(PREVIOUS_LOG_SUFFIX);
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) == 0) {
-        if (S_ISLNK(info.st_mode)) {
-            // The link's target is not ours to write; the link goes and a plain file takes its place.
-            if (::unlink(path.c_str()) != 0) {
-                note = "a link is in place of " + path.string() + " and could not be removed: " + LastSystemError();
-                return nullptr;
-            }
-            note = "a link in place of " + path.string() + " was removed";
-        } else if (S_ISREG(info.st_mode)) {
-            // rename replaces an older copy, and a link there is replaced itself, never written through.
-            if (::rename(path.c_str(), previous.c_str()) != 0) {
-                note = "the previous log could not be kept as " + previous + ": " + LastSystemError();
-                if (::unlink(path.c_str()) != 0) {
-                    note += "; nor removed: " + LastSystemError();
-                    return nullptr;
-                }
-            }
-        } else {
-            note = path.string() + " is not a regular file";
-            return nullptr;
-        }
-    } else if (errno != ENOENT) {
-        note = "cannot look at " + path.string() + ": " + LastSystemError();
-        return nullptr;
-    }
-
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        note = "cannot create " + path.string() + ": " + LastSystemError();
-        return nullptr;
-    }
-    std::FILE* file = ::fdopen(fd, "w");
-    if (file == nullptr) {
-        note = "cannot open " + path.string() + ": " + LastSystemError();
-        ::close(fd);
-        return nullptr;
-    }
+    std::FILE* file = OpenLogFile(path, LogFileStart::Fresh, note);
+    if (file == nullptr) return nullptr;
     std::setvbuf(file, nullptr, _IOFBF, BUFFER_BYTES);
     return std::make_shared<LogFileSink>(file);
 }

@@ -12,14 +12,10 @@
 
 namespace zorbalo::platform {
 
-// The ending of the previous run's copy of a log.
-inline constexpr std::string_view PREVIOUS_LOG_SUFFIX = ".1";
-
 class LogFileSink final : public spdlog::sinks::base_sink<std::mutex> {
 public:
-    // Moves an earlier log at `path` to "<path>.1" (replacing an older one) and creates the file anew. A link
-    // in its place is removed, not followed; anything else that is not a regular file is left alone and the
-    // log is not opened. Returns nothing on failure; `note` says what failed or what was unusual.
+    // Moves an earlier log at `path` to "<path>.1" (replacing an older one) and creates the file anew, as
+    // OpenLogFile(Fresh) does. Returns nothing on failure; `note` says what failed or what was unusual.
     static std::shared_ptr<LogFileSink> Open(const std::filesystem::path& path, std::string& note);
 
     explicit LogFileSink(std::FILE* file) : file_(file) {}

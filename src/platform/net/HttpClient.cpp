@@ -121,6 +121,9 @@ private:
         if (init != CURLE_OK) return false;
         multi_ = curl_multi_init();
         if (multi_ == nullptr) return false;
+        // As a browser does: a burst of requests waits for one of a few kept-alive connections rather than
+        // opening one connection each, which a small server would queue past the requests' time-outs.
+        curl_multi_setopt(multi_, CURLMOPT_MAX_HOST_CONNECTIONS, 6L);
         thread_ = std::thread([this] { Run(); });
         return true;
     }

@@ -16,14 +16,15 @@
 #include <vector>
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <fmt/format.h>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/log/Log.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/RgbPicture.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/Sprite.h"
 #include "platform/resources/TextureUpload.h"
@@ -803,46 +804,6 @@ bool Render() {
     return true;
 }
 
-// An SDL stream that appends to a string, so that a picture is encoded in memory and written atomically.
-struct MemoryStream {
-    std::string bytes;
-    size_t position = 0;
-
-    static MemoryStream& Of(SDL_RWops* rw) { return *static_cast<MemoryStream*>(rw->hidden.unknown.data1); }
-
-    SDL_RWops* Open() {
-        SDL_RWops* rw = SDL_AllocRW();
-        if (!rw) return nullptr;
-        rw->type = SDL_RWOPS_UNKNOWN;
-        rw->hidden.unknown.data1 = this;
-        rw->size = [](SDL_RWops* c) -> Sint64 { return static_cast<Sint64>(Of(c).bytes.size()); };
-        rw->seek = [](SDL_RWops* c, Sint64 offset, int whence) -> Sint64 {
-            MemoryStream& m = Of(c);
-            Sint64 base = 0;
-            if (whence == RW_SEEK_CUR) base = static_cast<Sint64>(m.position);
-            if (whence == RW_SEEK_END) base = static_cast<Sint64>(m.bytes.size());
-            const Sint64 target = base + offset;
-            if (target < 0) return SDL_SetError("seek before the start");
-            m.position = static_cast<size_t>(target);
-            return target;
-        };
-        rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-        rw->write = [](SDL_RWops* c, const void* data, size_t size, size_t count) -> size_t {
-            MemoryStream& m = Of(c);
-            const size_t n = size * count;
-            if (m.bytes.size() < m.position + n) m.bytes.resize(m.position + n);
-            m.bytes.replace(m.position, n, static_cast<const char*>(data), n);
-            m.position += n;
-            return count;
-        };
-        rw->close = [](SDL_RWops* c) -> int {
-            SDL_FreeRW(c);
-            return 0;
-        };
-        return rw;
-    }
-};
-
 } // namespace
 
 void Renderer::Attach(SDL_Renderer* renderer) {
@@ -877,49 +838,51 @@ int64_t Renderer::FramesLeftUnchanged() {
     return S().framesUnchanged;
 }
 
+bool Renderer::ReadFrame(RgbPicture& picture, std::string* error) {
+    auto fail = [&](std::string why) {
+        if (error) *error = std::move(why);
+        return false;
+    };
+    if (!S().renderer) return fail("nothing is drawn yet");
+    if (!Render()) return fail(fmt::format("the frame cannot be drawn: {}", SDL_GetError()));
+    if (S().outputWidth < picture.width() || S().outputHeight < picture.height())
+        return fail(fmt::format("the screen is {} x {} pixels, smaller than the picture of {} x {}", S().outputWidth,
+                                S().outputHeight, picture.width(), picture.height()));
+    const SDL_Rect area{0, 0, picture.width(), picture.height()};
+    if (SDL_RenderReadPixels(S().renderer, &area, SDL_PIXELFORMAT_RGB24, picture.pixels(), picture.pitch()) != 0)
+        return fail(fmt::format("the screen cannot be read back: {}", SDL_GetError()));
+    return true;
+}
+
+void Renderer::ShowDrawnFrame() {
+    if (S().renderer) SDL_RenderPresent(S().renderer);
+}
+
 bool Renderer::SavePicture(const std::filesystem::path& path) {
+    std::string error;
+    std::unique_ptr<RgbPicture> picture;
+    bool read = false;
+    int w = 0;
+    int h = 0;
     if (!S().renderer) {
-        Log::Errorf("No picture of the screen for {}: nothing is drawn yet", path.string());
-        return false;
+        error = "nothing is drawn yet";
+    } else if (SDL_GetRendererOutputSize(S().renderer, &w, &h) != 0) {
+        error = fmt::format("the drawable size is unknown: {}", SDL_GetError());
+    } else if ((picture = RgbPicture::Create(w, h, &error))) {
+        read = ReadFrame(*picture, &error);
+        ShowDrawnFrame();
     }
-    if (!Render()) return false;
-    const int w = S().outputWidth;
-    const int h = S().outputHeight;
-    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!frame) {
-        Log::Errorf("No picture of the screen for {}: {}", path.string(), SDL_GetError());
-        return false;
-    }
-    const bool read =
-        SDL_RenderReadPixels(S().renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels, frame->pitch) == 0;
-    SDL_RenderPresent(S().renderer);
     if (!read) {
-        Log::Errorf("The screen could not be read back for {}: {}", path.string(), SDL_GetError());
-        SDL_FreeSurface(frame);
+        Log::Errorf("No picture of the screen for {}: {}", path.string(), error);
         return false;
     }
     std::string ext = path.extension().string();
     for (char& ch : ext)
         ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    MemoryStream stream;
-    SDL_RWops* rw = stream.Open();
-    int encoded = -1;
-    if (rw) {
-        encoded = (ext == ".jpg" || ext == ".jpeg") ? IMG_SaveJPG_RW(frame, rw, 0, 90)
-                                                    : IMG_SavePNG_RW(frame, rw, 0);
-        SDL_FreeRW(rw);
-    }
-    SDL_FreeSurface(frame);
-    if (encoded != 0 || stream.bytes.empty()) {
-        Log::Errorf("The picture {} could not be encoded: {}", path.string(), IMG_GetError());
-        return false;
-    }
-    std::string error;
-    if (!WriteFileAtomically(path, stream.bytes, &error)) {
-        Log::Errorf("The picture {} could not be written: {}", path.string(), error);
-        return false;
-    }
-    return true;
+    const bool written = (ext == ".jpg" || ext == ".jpeg") ? picture->WriteJpeg(path, 90, &error)
+                                                           : picture->WritePng(path, &error);
+    if (!written) Log::Errorf("The picture {} could not be saved: {}", path.string(), error);
+    return written;
 }
 
 void Renderer::RequestDraw() {

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "platform/ui/UiColor.h"
 
@@ -20,6 +21,7 @@ struct SDL_Renderer;
 
 namespace zorbalo::platform {
 
+class RgbPicture;
 class Text;
 
 class Renderer {
@@ -38,6 +40,12 @@ public:
     // ".jpeg" path) through a temporary file renamed over the target. False when nothing is attached or the
     // file cannot be written (logged).
     static bool SavePicture(const std::filesystem::path& path);
+    // Draws the scene as it is now, without showing it, and reads the picture's size of it back from the top
+    // left corner. False, with `error` saying why, when nothing is attached, the drawing fails or the drawable
+    // area is smaller than the picture. Show the drawn frame (ShowDrawnFrame) once the picture is taken, so the
+    // screen holds what the renderer thinks it shows.
+    static bool ReadFrame(RgbPicture& picture, std::string* error = nullptr);
+    static void ShowDrawnFrame();
 
     // Asks for a frame to be drawn: a headless host draws after the game frame in which a request was made.
     static void RequestDraw();

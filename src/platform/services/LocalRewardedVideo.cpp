@@ -1,16 +1,21 @@
-// The local rewarded-video service: its state, the headless armed outcome and the window's panel, a canvas of
-// its own above every other with a dark cover, a title, a count-down and a skip button, built in code so the
-// service needs no screen template.
+// The local rewarded-video service: its state, the headless armed outcome, the ads log, and the window's panel, a
+// canvas of its own above every other with a dark cover, a title, a count-down and a skip button, built in code so
+// the service needs no screen template.
 #include "platform/services/LocalRewardedVideo.h"
 
 #include <cmath>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/log/Log.h"
+#include "platform/log/LogFileOpen.h"
+#include "platform/services/Clock.h"
+#include "platform/storage/DataFolder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -31,8 +36,9 @@ public:
             LocalRewardedVideo::PanelEnded(LocalRewardedVideo::Outcome::Finished);
             return;
         }
-        if (countdown) countdown->text = std::to_string(static_cast<int>(std::ceil(secondsLeft)));
+        if (countdown) countdown->text = CountdownText(static_cast<int>(std::ceil(secondsLeft)));
     }
+    static std::string CountdownText(int seconds);
     void Skip() { LocalRewardedVideo::PanelEnded(LocalRewardedVideo::Outcome::Skipped); }
     // Freed by a shutdown while it showed: the video was not watched.
     void OnDestroy() override;
@@ -49,6 +55,8 @@ struct State {
     ObjectRef panel;
     LocalRewardedVideo::OnFinish onFinish;
     bool showing = false;
+    std::string placement;
+    LocalRewardedVideo::PanelTexts texts;
 };
 
 State& S() {
@@ -56,9 +64,31 @@ State& S() {
     return state;
 }
 
+const char* OutcomeName(LocalRewardedVideo::Outcome outcome) {
+    switch (outcome) {
+    case LocalRewardedVideo::Outcome::Failed: return "Failed";
+    case LocalRewardedVideo::Outcome::Skipped: return "Skipped";
+    case LocalRewardedVideo::Outcome::Finished: return "Finished";
+    }
+    return "?";
+}
+
+// One line of ads.log: what a phone's service would have been told. A log that cannot be written costs the line
+// only.
+void AppendToAdsLog(std::string_view what, std::string_view placement) {
+    if (DataFolder::Path().empty()) return;
+    std::string error;
+    if (!AppendLogLine(DataFolder::Path() / LocalRewardedVideo::LOG_FILE_NAME,
+                       fmt::format("{} {} placement \"{}\" game \"{}\"", LocalDateTimeFileStamp(), what, placement,
+                                   S().gameId),
+                       &error))
+        Log::Warningf("LocalRewardedVideo: {}", error);
+}
+
 // Hands the outcome to the function of the show once, then forgets both.
 void Report(LocalRewardedVideo::Outcome outcome) {
     State& s = S();
+    AppendToAdsLog(fmt::format("result {}", OutcomeName(outcome)), s.placement);
     LocalRewardedVideo::OnFinish finish = std::move(s.onFinish);
     s.onFinish = nullptr;
     s.showing = false;
@@ -81,6 +111,8 @@ Text* AddText(GameObject* object, std::string text, int size) {
     label->fontSize = size;
     label->bestFit = true;
     label->bestFitMaxSize = size;
+    // One line each, shrunk to the panel's width: a count-down that wrapped would jump as its digit changes.
+    label->wrap = false;
     label->color = UiColor(1, 1, 1, 1);
     label->alignment = TextAnchor::MiddleCenter;
     return label;
@@ -99,21 +131,29 @@ GameObject* BuildPanel() {
     cover->color = UiColor(0.04f, 0.07f, 0.12f, 1.0f);
     cover->raycastTarget = true; // nothing below takes a press while the video runs
 
-    AddText(AddRect("Title", panel, {0.1f, 0.55f}, {0.9f, 0.7f}), "Rewarded video", 36);
+    const LocalRewardedVideo::PanelTexts& texts = S().texts;
+    AddText(AddRect("Title", panel, {0.1f, 0.55f}, {0.9f, 0.7f}), texts.title, 36);
     auto* panelComponent = root->AddComponent<LocalRewardedVideoPanel>();
-    panelComponent->countdown = AddText(AddRect("Countdown", panel, {0.3f, 0.4f}, {0.7f, 0.55f}),
-                                        std::to_string(static_cast<int>(LocalRewardedVideo::SHOW_SECONDS)), 48);
+    panelComponent->countdown =
+        AddText(AddRect("Countdown", panel, {0.1f, 0.4f}, {0.9f, 0.55f}),
+                LocalRewardedVideoPanel::CountdownText(static_cast<int>(std::ceil(LocalRewardedVideo::SHOW_SECONDS))),
+                48);
 
     GameObject* skip = AddRect("Skip", panel, {0.3f, 0.12f}, {0.7f, 0.2f});
     auto* skipImage = skip->AddComponent<Image>();
     skipImage->color = UiColor(0.23f, 0.4f, 0.62f, 1.0f);
     auto* skipButton = skip->AddComponent<Button>();
     skipButton->onClick = [panelComponent] { panelComponent->Skip(); };
-    AddText(AddRect("Text", skip, {0, 0}, {1, 1}), "Skip", 28);
+    AddText(AddRect("Text", skip, {0, 0}, {1, 1}), texts.skip, 28);
     return root;
 }
 
 } // namespace
+
+std::string LocalRewardedVideoPanel::CountdownText(int seconds) {
+    const auto& countdown = S().texts.countdown;
+    return countdown ? countdown(seconds) : std::to_string(seconds);
+}
 
 void LocalRewardedVideoPanel::OnDestroy() {
     State& s = S();
@@ -152,13 +192,16 @@ GameObject* LocalRewardedVideo::Panel() { return S().panel.Get(); }
 
 void LocalRewardedVideo::Show(std::string_view placement, OnFinish onFinish) {
     State& s = S();
+    AppendToAdsLog("show", placement);
     if (!IsReady(placement)) {
         Log::Warningf("LocalRewardedVideo: no video ready for {}", placement);
+        AppendToAdsLog("result Failed", placement);
         if (onFinish) onFinish(Outcome::Failed);
         return;
     }
     s.onFinish = std::move(onFinish);
     s.showing = true;
+    s.placement = std::string(placement);
     if (s.armed) {
         const Outcome outcome = *s.armed;
         s.armed.reset();
@@ -176,6 +219,8 @@ void LocalRewardedVideo::PanelEnded(Outcome outcome) {
     GameObject::Destroy(panel);
     Report(outcome);
 }
+
+void LocalRewardedVideo::SetPanelTexts(PanelTexts texts) { S().texts = std::move(texts); }
 
 void LocalRewardedVideo::ArmForTests(Outcome next) { S().armed = next; }
 

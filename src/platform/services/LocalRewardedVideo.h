@@ -5,7 +5,9 @@
 // outcome within the same call, so a test sees the whole exchange without running frames.
 //
 // The service knows nothing of the game: it is prepared with a game id, asked about a placement by name, and
-// reports the outcome of a show once to the function given with it.
+// reports the outcome of a show once to the function given with it. The panel's words come from the game
+// (SetPanelTexts). What a phone's service would have been told, each show and each result with its placement and
+// the game id, is added to "ads.log" in the data folder.
 #pragma once
 
 #include <functional>
@@ -30,6 +32,18 @@ public:
     static constexpr int PANEL_SORTING_ORDER = 1000;
     static constexpr std::string_view PANEL_NAME = "LocalRewardedVideo";
     static constexpr std::string_view SKIP_BUTTON_PATH = "Panel/Skip";
+    static constexpr std::string_view COUNTDOWN_PATH = "Panel/Countdown";
+    static constexpr std::string_view LOG_FILE_NAME = "ads.log";
+
+    // What the panel says, in the player's language.
+    struct PanelTexts {
+        std::string title = "Rewarded video";
+        std::string skip = "Skip";
+        // The count-down's text for the whole seconds left (rounded up).
+        std::function<std::string(int seconds)> countdown;
+    };
+    // Used by the next panel shown; nothing set gives the English words and the bare number of seconds.
+    static void SetPanelTexts(PanelTexts texts);
 
     // Prepares the service for this game id; from then on a window has a video ready whenever none is showing.
     static void Initialize(std::string_view gameId);

@@ -39,6 +39,23 @@ template <class Visit> void ForEachEntry(const fs::path& folder, Visit visit) {
 
 } // namespace
 
+fs::path DataFolder::CacheFolder(std::string* error) {
+    if (CurrentPath().empty()) {
+        if (error) *error = "there is no data folder";
+        return {};
+    }
+    const fs::path folder = CurrentPath() / CACHE_FOLDER_NAME;
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec || !fs::is_directory(folder, ec)) {
+        if (error)
+            *error = "the cache folder " + folder.string() + " could not be made: " +
+                     (ec ? ec.message() : std::string("something else is in its place"));
+        return {};
+    }
+    return folder;
+}
+
 bool DataFolder::Init(std::optional<fs::path> dir) {
     CurrentPath().clear();
     fs::path folder;

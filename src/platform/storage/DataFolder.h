@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace zorbalo::platform {
 
@@ -16,6 +17,12 @@ public:
     static bool Init(std::optional<std::filesystem::path> dir);
 
     static const std::filesystem::path& Path();
+
+    // The temporary cache folder, "cache" in the data folder, for files handed to other programs (a shared
+    // picture); made when missing. Empty, with `error` saying why, without a data folder or when it cannot be
+    // made.
+    static std::filesystem::path CacheFolder(std::string* error = nullptr);
+    static constexpr std::string_view CACHE_FOLDER_NAME = "cache";
 
     // Locks the folder of Init for the rest of the process (DataFolderLock), before anything in it is changed.
     // False, with `error` saying why, when another copy of the game holds it.
