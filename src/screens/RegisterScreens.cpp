@@ -14,6 +14,8 @@
 #include "screens/club/TicketsView.h"
 #include "screens/frontend/CoachesView.h"
 #include "screens/frontend/MenuManager.h"
+#include "screens/frontend/RankingPrefab.h"
+#include "screens/frontend/RankingView.h"
 #include "screens/frontend/SaveLoadView.h"
 #include "screens/matchday/CoachHistoryView.h"
 #include "screens/matchday/CoachNewsView.h"
@@ -44,6 +46,8 @@ void RegisterScreens() {
     platform::TemplateRegistry::Register<PlayerListView>("PlayerListView");
     platform::TemplateRegistry::Register<PlayerMarketView>("PlayerMarketView");
     platform::TemplateRegistry::Register<PlayerSellView>("PlayerSellView");
+    platform::TemplateRegistry::Register<RankingPrefab>("RankingPrefab");
+    platform::TemplateRegistry::Register<RankingView>("RankingView");
     platform::TemplateRegistry::Register<SaveLoadView>("SaveLoadView");
     platform::TemplateRegistry::Register<ScoreView>("ScoreView");
     platform::TemplateRegistry::Register<StadiumView>("StadiumView");

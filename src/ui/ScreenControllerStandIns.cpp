@@ -1,5 +1,5 @@
-// Stand-ins for the screen controller's operations whose screens come with later work (the world ranking, the
-// start menu's names editor). Each logs that its screen is not built yet and ends at once, so a caller is never
+// Stand-ins for the screen controller's operations whose screens come with later work (the start menu's names
+// editor). Each logs that its screen is not built yet and ends at once, so a caller is never
 // held; each is replaced when its screen is built.
 #include <string>
 #include <string_view>
@@ -20,7 +20,6 @@ platform::Task ScreenController::StandInTask(std::string operation) {
 
 // ---- Show operations ---------------------------------------------------------------------------------------
 
-void ScreenController::ShowRankingView(bool, bool, std::function<bool()>) { StandIn("ShowRankingView"); }
 // The start menu empties the world and shows the loading overlay before it opens the names editor, which hides
 // the overlay and runs its action when it closes; so does its stand-in, or the menu would stay under the
 // overlay for ever.

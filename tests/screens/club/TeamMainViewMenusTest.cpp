@@ -348,7 +348,7 @@ TEST_F(TeamMainViewMenusTest, EveryEntryOpensItsScreenThroughTheController) {
         {M::Zorbalo, "COACH_POINTSTABLE", "ParametersView", nullptr, false},
         {M::Zorbalo, "MENU_ABOUT", "AboutView", nullptr, false},
         {M::Zorbalo, "TEAM_ZORBALOEXITBUTTON", "DialogPopUpThree", nullptr, false},
-        {M::Facebook, "FACEBOOK_TESTERS_PAGE", nullptr, "no page opened for \"fb-testers\"", true},
+        {M::Facebook, "FACEBOOK_TESTERS_PAGE", nullptr, "OpenPageAppl(\"fb-testers\")", true},
         {M::Developer, "MENU_COACH_NEWS", "CoachNewsView", nullptr, true},
         {M::Developer, "ENDOFSEASON_TITLE", "EndOfSeasonView", nullptr, true},
         {M::Developer, "MENU_SEND_ERROR", nullptr, "SendError", true},
@@ -477,9 +477,9 @@ TEST_F(TeamMainViewMenusTest, AChosenLanguageRedrawsTheClubScreenAndTheOpponentA
     harness->RunFrames(ClubTurn::kShowFrames);
     EXPECT_TRUE(UiHarness::Find("_Canvas/PlayerListView"));
     EXPECT_FALSE(MenuShown(*view));
-    const int rankings = CountLogged(platform::LogLevel::Warning, "ShowRankingView: stand-in");
+    const int rankings = CountLogged(platform::LogLevel::Info, "RankingView.Initialize: loading overlay true, warnings true, check before showing false");
     view->OnWorldRankingPressed();
-    EXPECT_EQ(CountLogged(platform::LogLevel::Warning, "ShowRankingView: stand-in"), rankings + 1);
+    EXPECT_EQ(CountLogged(platform::LogLevel::Info, "RankingView.Initialize: loading overlay true, warnings true, check before showing false"), rankings + 1);
 }
 
 // ---- Resigning ---------------------------------------------------------------------------------------------
@@ -724,7 +724,7 @@ TEST_F(TeamMainViewMenusTest, TheStandingsShowTheRoundOfTheLastPlayedLeagueDayBe
 
 // The points sent on leaving: not a new season, no messages, sent whether due or not.
 constexpr const char* kExitPoints =
-    "UpdateCoachPointsInServer: stand-in, nothing sent (newSeason: false, showInfoAndWarnings: false, forceSend: true)";
+    "UpdateCoachPointsInServer(newSeason: false, showInfoAndWarnings: false, forceSend: true)";
 
 class TeamMainViewLeavingTest : public TeamMainViewMenusTest {
 protected:
@@ -870,8 +870,10 @@ TEST_F(TeamMainViewMenusTest, SendingTheRankingPointsNeedsTheConsent) {
     view->ShowMenu(TeamMainView::Menu::Developer);
     ASSERT_TRUE(Click(*view, "MENU_SEND_RANKING_POINTS"));
     harness->RunFrames(ClubTurn::kShowFrames);
-    EXPECT_TRUE(ClubTurn::PopUps().empty());
     EXPECT_EQ(CountLogged(platform::LogLevel::Info, sent), 1);
+    // The shipped servers cannot be reached: the send fails and says so.
+    EXPECT_EQ(ClubTurn::TitleOf(ClubTurn::TopPopUp()), "Send ranking points");
+    EXPECT_TRUE(human->Coach()->errorSendingPoints);
 }
 
 } // namespace
