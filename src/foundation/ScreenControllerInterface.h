@@ -86,8 +86,15 @@ public:
     // Yes/no pop-up (title and text are translation keys); exactly one of the actions runs.
     virtual void ShowDialogPopUp(std::string_view titleKey, std::string_view textKey, Action yesAction,
                                  Action noAction) = 0;
+    // OK pop-up (title and text are translation keys).
+    virtual void ShowDialogPopUp(std::string_view titleKey, std::string_view textKey, Action okAction) = 0;
     // OK pop-up without a title.
     virtual void ShowInfoPopUp(std::string_view textKey, Action okAction) = 0;
+    // The world-ranking consent: accept and more information (texts as given); closing it runs neither.
+    virtual void ShowThreeDialogPopUpRanking(std::string title, std::string text, Action yesAction,
+                                             Action moreInfoAction) = 0;
+    // A title over a long scrollable text; both are translation keys.
+    virtual void ShowScrollableTextView(std::string_view titleKey, std::string_view textKey) = 0;
 
     // Replaces the loading overlay shown (if any) by a new one with the optional text.
     virtual void ShowLoadingView(std::optional<std::string> description = std::nullopt) = 0;

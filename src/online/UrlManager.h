@@ -22,7 +22,7 @@ public:
 
     // "http://" + "" + "/" + pageUrl: no host.
     static std::string GetServerURL(std::string_view pageUrl);
-    // "appl.asp?loc=" + link key, without standard parameters.
+    // GetServerURL of "appl.asp?loc=" + the form-escaped link key, without standard parameters.
     static std::string GetServerApplUrl(std::string_view url);
     // GetServerURL of "commands/" + command + ".asp".
     static std::string GetCommandUrl(std::string_view myCommand);

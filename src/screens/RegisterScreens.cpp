@@ -13,7 +13,10 @@
 #include "screens/club/TeamMainView.h"
 #include "screens/club/TicketsView.h"
 #include "screens/frontend/CoachesView.h"
+#include "screens/frontend/EditTeamsView.h"
 #include "screens/frontend/MenuManager.h"
+#include "screens/frontend/RankingPrefab.h"
+#include "screens/frontend/RankingView.h"
 #include "screens/frontend/SaveLoadView.h"
 #include "screens/matchday/CoachHistoryView.h"
 #include "screens/matchday/CoachNewsView.h"
@@ -39,6 +42,7 @@ void RegisterScreens() {
     platform::TemplateRegistry::Register<CoachHistoryView>("CoachHistoryView");
     platform::TemplateRegistry::Register<CoachNewsView>("CoachNewsView");
     platform::TemplateRegistry::Register<CupDrawView>("CupDrawView");
+    platform::TemplateRegistry::Register<EditTeamsView>("EditTeamsView");
     platform::TemplateRegistry::Register<EndOfSeasonView>("EndOfSeasonView");
     platform::TemplateRegistry::Register<LeagueCalendarView>("LeagueCalendarView");
     platform::TemplateRegistry::Register<MatchEventPrefab>("MatchEventPrefab");
@@ -50,6 +54,8 @@ void RegisterScreens() {
     platform::TemplateRegistry::Register<PlayerListView>("PlayerListView");
     platform::TemplateRegistry::Register<PlayerMarketView>("PlayerMarketView");
     platform::TemplateRegistry::Register<PlayerSellView>("PlayerSellView");
+    platform::TemplateRegistry::Register<RankingPrefab>("RankingPrefab");
+    platform::TemplateRegistry::Register<RankingView>("RankingView");
     platform::TemplateRegistry::Register<SaveLoadView>("SaveLoadView");
     platform::TemplateRegistry::Register<ScoreView>("ScoreView");
     platform::TemplateRegistry::Register<StadiumView>("StadiumView");

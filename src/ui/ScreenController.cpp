@@ -1,6 +1,5 @@
 // The screen controller: the singleton rule of its canvas, screen creation, the dialogs and overlays it shows,
-// the black cover's fades and the scene loads. The stand-ins of screens built later are in
-// ScreenControllerStandIns.cpp.
+// the black cover's fades and the scene loads. Each screen's own Show operation is defined beside its screen.
 #include "ui/ScreenController.h"
 
 #include <cxxabi.h>

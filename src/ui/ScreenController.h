@@ -157,7 +157,7 @@ public:
     void ShowDialogPopUp(std::string_view titleKey, std::string_view textKey, Action yesAction,
                          Action noAction) override;
     // OK pop-up.
-    void ShowDialogPopUp(std::string_view titleKey, std::string_view textKey, Action okAction);
+    void ShowDialogPopUp(std::string_view titleKey, std::string_view textKey, Action okAction) override;
     // OK pop-up without a title, or with one.
     void ShowInfoPopUp(std::string_view textKey, Action okAction) override;
     void ShowInfoPopUp(std::string_view titleKey, std::string_view textKey, Action okAction);
@@ -170,13 +170,14 @@ public:
     void ShowThreeDialogPopUp(std::string title, std::string text, Action yesAction, Action noAction,
                               Action cancelAction);
     // The world-ranking consent: yes and more information; texts as given.
-    void ShowThreeDialogPopUpRanking(std::string title, std::string text, Action yesAction, Action moreInfoAction);
+    void ShowThreeDialogPopUpRanking(std::string title, std::string text, Action yesAction,
+                                     Action moreInfoAction) override;
     // One line of text: the title is shown as the header, the text as the title; keys.
     void ShowDialogInputfieldPopUp(std::string_view titleKey, std::string_view textKey,
                                    std::string_view placeholderKey, std::function<void(const std::string&)> yesAction,
                                    Action noAction);
     // A title over a long scrollable text; both keys are translated here.
-    void ShowScrollableTextView(std::string_view titleKey, std::string_view textKey);
+    void ShowScrollableTextView(std::string_view titleKey, std::string_view textKey) override;
 
     // ---- The loading overlay -----------------------------------------------------------------------------
     // Replaces the overlay shown (if any) by a new one with the optional text; it exists when this returns.
@@ -271,6 +272,12 @@ public:
     // The game's transfer log, newest first. Returns at once.
     void ShowPlayerMarketView();
 
+    // ---- The world ranking (screens/frontend/ScreenControllerRanking.cpp) -----------------------------------
+    // The ranking of coaches from the command server: with its loading overlay while it loads, with or without
+    // the warning when neither the server nor the local copy gives a ranking, and with a question asked before
+    // the list is shown (the caller's screen still active; none: always shown). Returns at once.
+    void ShowRankingView(bool showLoadingView, bool showWarningMessages, std::function<bool()> checkBeforeShowing);
+
     // ---- The coaches screen (screens/frontend/ScreenControllerCoaches.cpp) -----------------------------------
     // In its in-game mode, returning at once; onClose runs when it closes (may be none).
     void ShowCoachesView(Action onClose);
@@ -331,13 +338,13 @@ public:
     // coach is left to show, then destroyed; it ends when the summary is done, is gone, or the game stops.
     platform::Task ShowMatchResumeView() override;
 
-    // ---- Stand-ins for screens built by later work -------------------------------------------------------
-    // Show operations: each logs that its screen is not built yet and returns (the names editor after hiding
-    // the loading overlay and running its action, as the editor does when it closes).
-    void ShowRankingView(bool showLoadingView, bool showWarningMessages, std::function<bool()> checkBeforeShowing);
-    void ShowSaveLoadView(bool saveMode, Action onSave, Action onBack);
+    // ---- The names editor (screens/frontend/ScreenControllerEditTeams.cpp) ----------------------------------
+    // Over the world's clubs (every built-in club, loaded here, when the world is empty); the world is emptied
+    // when the editor is left with clearOnExit, and onTeamsEdited (may be none) runs then. Returns at once.
     void ShowEditTeamsView(bool clearOnExit, Action onTeamsEdited);
-    // Waiting routines: each logs that its screen is not built yet and ends at once.
+
+    // ---- Defined beside their screens (screens/) ---------------------------------------------------------
+    void ShowSaveLoadView(bool saveMode, Action onSave, Action onBack);
     platform::Task ShowMatchesView() override;
 
     // Template fields: the template names above by their field names, "blackForeground" ({"$ref"} to a node
@@ -352,8 +359,6 @@ private:
     platform::GameObject* InstantiateScreen(const std::string& templateName, bool asFirstChild);
     void ReportMissingComponent(platform::GameObject* copy, const std::string& templateName,
                                 std::string_view component);
-    static void StandIn(std::string_view operation);
-    static platform::Task StandInTask(std::string operation);
 };
 
 template <class V> V* ScreenController::CreateScreen(const std::string& templateName, bool asFirstChild) {

@@ -2,17 +2,22 @@
 // file that cannot be used.
 #include "world/ChangedNames.h"
 
+#include <algorithm>
+#include <array>
+#include <compare>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
-#include <ostream>
 #include <memory>
+#include <ostream>
+#include <sstream>
 #include <stdexcept>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "foundation/LanguageController.h"
+#include "foundation/Util.h"
 #include "foundation/ZorbaloOptions.h"
 #include "model/Coach.h"
 #include "model/ListOfCoaches.h"
@@ -48,10 +53,11 @@ public:
 
     std::optional<std::string_view> ReadLine() {
         if (pos_ >= text_.size()) return std::nullopt;
-        const size_t end = text_.find_first_of("\r\n", pos_);
-        std::string_view line =
-            text_.substr(pos_, end == std::string_view::npos ? std::string_view::npos : end - pos_);
-        if (end == std::string_view::npos)
+        // A plain scan: find_first_of calls memchr once per character, which a file of many rows feels.
+        size_t end = pos_;
+        while (end < text_.size() && text_[end] != '\n' && text_[end] != '\r') ++end;
+        const std::string_view line = text_.substr(pos_, end - pos_);
+        if (end == text_.size())
             pos_ = text_.size();
         else
             pos_ = end + ((text_[end] == '\r' && end + 1 < text_.size() && text_[end + 1] == '\n') ? 2 : 1);
@@ -73,45 +79,106 @@ int32_t ParseId(std::string_view text) {
 
 enum class RowKind { Team, Coach, Player, Other };
 
+bool EqualsIgnoringAsciiCase(std::string_view field, std::string_view lowerWord) {
+    if (field.size() != lowerWord.size()) return false;
+    for (size_t i = 0; i < field.size(); ++i) {
+        const char c = field[i] >= 'A' && field[i] <= 'Z' ? static_cast<char>(field[i] - 'A' + 'a') : field[i];
+        if (c != lowerWord[i]) return false;
+    }
+    return true;
+}
+
 RowKind KindOf(std::string_view field) {
-    const std::string kind = Text::AsciiLower(field);
-    if (kind == "team") return RowKind::Team;
-    if (kind == "coach") return RowKind::Coach;
-    if (kind == "player") return RowKind::Player;
+    if (EqualsIgnoringAsciiCase(field, "team")) return RowKind::Team;
+    if (EqualsIgnoringAsciiCase(field, "coach")) return RowKind::Coach;
+    if (EqualsIgnoringAsciiCase(field, "player")) return RowKind::Player;
     return RowKind::Other;
 }
 
-void ApplyRow(std::string_view row, int lineNumber, ListOfTeams& teams, ListOfPlayers& players,
-              ListOfCoaches& coaches, bool rowsOverwrite) {
-    const auto fields = Text::SplitTrimmed(row, ';');
+// The clubs, players and coaches of the lists by club-file id, built once per reading so that a long file
+// does not search the lists row by row. The first object of an id in list order wins, as a search finds it.
+class ObjectsById {
+public:
+    ObjectsById(ListOfTeams& teams, ListOfPlayers& players, ListOfCoaches& coaches) {
+        Index(teams, teams_, [](const Team& t) { return t.dbTeamID; });
+        Index(players, players_, [](const Player& p) { return p.dbPlayerID; });
+        Index(coaches, coaches_, [](const Coach& c) { return c.dbCoachID; });
+    }
+    Team* FindTeam(int32_t id) const { return Find(teams_, id); }
+    Player* FindPlayer(int32_t id) const { return Find(players_, id); }
+    Coach* FindCoach(int32_t id) const { return Find(coaches_, id); }
+
+private:
+    template <class T> using Index_t = std::vector<std::pair<int32_t, T*>>;
+    // One sorted array per kind: a stable sort keeps the list order among equal ids.
+    template <class T, class List, class Id> static void Index(const List& list, Index_t<T>& index, Id id) {
+        index.reserve(static_cast<size_t>(list.Count()));
+        for (const auto& item : list) {
+            T& object = static_cast<T&>(*item);
+            index.emplace_back(id(object), &object);
+        }
+        std::stable_sort(index.begin(), index.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+    }
+    template <class T> static T* Find(const Index_t<T>& index, int32_t id) {
+        const auto it = std::lower_bound(index.begin(), index.end(), id,
+                                         [](const auto& entry, int32_t value) { return entry.first < value; });
+        return it != index.end() && it->first == id ? it->second : nullptr;
+    }
+    Index_t<Team> teams_;
+    Index_t<Player> players_;
+    Index_t<Coach> coaches_;
+};
+
+// A row's first four fields, each trimmed, and how many fields it has (at most 4 are kept). No allocation: a
+// long file has many rows.
+struct RowFields {
+    std::array<std::string_view, 4> field;
+    size_t count = 0;
+};
+RowFields SplitRow(std::string_view row) {
+    RowFields out;
+    size_t start = 0;
+    while (true) {
+        const size_t sep = row.find(';', start);
+        if (out.count < out.field.size())
+            out.field[out.count] =
+                Util::TrimWhiteSpace(row.substr(start, sep == std::string_view::npos ? std::string_view::npos : sep - start));
+        ++out.count;
+        if (sep == std::string_view::npos) return out;
+        start = sep + 1;
+    }
+}
+
+void ApplyRow(std::string_view row, int lineNumber, const ObjectsById& objects, bool rowsOverwrite) {
+    const RowFields split = SplitRow(row);
+    const auto& fields = split.field;
     const RowKind kind = KindOf(fields[0]);
     if (kind == RowKind::Other) return;
-    if (fields.size() < 4) {
+    if (split.count < 4) {
         // Without a fourth field there is no new name: the row would only clear or break the old one.
         platform::Log::Warningf("Names file, line {}: a row of fewer than four fields is skipped",
                                 lineNumber);
         return;
     }
     const int32_t id = ParseId(fields[1]);
-    const std::string newName(fields[3]);
+    const std::string_view newName = fields[3];
     if (newName.empty()) {
         platform::Log::Warningf("Names file, line {}: a row without a new name is skipped", lineNumber);
         return;
     }
     switch (kind) {
     case RowKind::Team:
-        if (auto team = teams.FindTeamByDBTeamID(id); team && (rowsOverwrite || !team->ChangedName()))
-            team->SetName(newName);
+        if (Team* team = objects.FindTeam(id); team && (rowsOverwrite || !team->ChangedName()))
+            team->SetName(std::string(newName));
         break;
     case RowKind::Player:
-        if (auto player = players.FindPlayerByDBPlayerID(id);
-            player && (rowsOverwrite || !player->ChangedName()))
+        if (Player* player = objects.FindPlayer(id); player && (rowsOverwrite || !player->ChangedName()))
             player->SetName(newName);
         break;
     case RowKind::Coach:
-        if (auto coach = coaches.FindCoachByDBCoachID(id);
-            coach && !coach->human && (rowsOverwrite || !coach->ChangedName()))
-            coach->SetName(newName);
+        if (Coach* coach = objects.FindCoach(id); coach && !coach->human && (rowsOverwrite || !coach->ChangedName()))
+            coach->SetName(std::string(newName));
         break;
     case RowKind::Other:
         break;
@@ -120,57 +187,89 @@ void ApplyRow(std::string_view row, int lineNumber, ListOfTeams& teams, ListOfPl
 
 } // namespace
 
+namespace {
+
+// Reads the header block and the column line; the status stays OK when the rows may follow.
+void ReadHeader(LineReader& reader, ChangedNames::ParseResult& result) {
+    const std::optional<std::string_view> first = reader.ReadLine();
+    if (!first || Text::AsciiUpper(*first) != ChangedNames::HEADER_START) result.status = FileStatus::WrongFileHeader;
+
+    bool typeFound = false;
+    bool versionFound = false;
+    bool headerEnded = false;
+    const std::string typeLine = fmt::format("{}{}", ChangedNames::TYPE_PREFIX, DataManager::FILE_NAMES_TYPE);
+    const std::string versionLine = fmt::format("{}{}", ChangedNames::VERSION_PREFIX, DataManager::FILE_NAMES_VERSION);
+    while (result.status == FileStatus::OK && !headerEnded) {
+        const std::optional<std::string_view> line = reader.ReadLine();
+        if (!line) {
+            // A file cut inside its header is not a names file that was read to its end.
+            result.status = FileStatus::WrongFileHeader;
+            break;
+        }
+        const std::string upper = Text::AsciiUpper(*line);
+        if (upper == typeLine) {
+            typeFound = true;
+        } else if (upper == versionLine) {
+            versionFound = true;
+        } else if (upper == ChangedNames::HEADER_END) {
+            headerEnded = true;
+        } else if (StartsWith(upper, ChangedNames::TYPE_PREFIX)) {
+            result.status = FileStatus::WrongFileType;
+            result.offendingText = std::string(*line);
+        } else if (StartsWith(upper, ChangedNames::VERSION_PREFIX)) {
+            result.status = FileStatus::WrongVersion;
+            result.offendingText = std::string(*line);
+        }
+    }
+
+    if (headerEnded && result.status == FileStatus::OK) {
+        if (!versionFound)
+            result.status = FileStatus::WrongVersion;
+        else if (!typeFound)
+            result.status = FileStatus::WrongFileType;
+        reader.ReadLine(); // the column line, whatever it holds
+    }
+}
+
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    if (StartsWith(text, BYTE_ORDER_MARK)) text.remove_prefix(BYTE_ORDER_MARK.size());
+    return text;
+}
+
+// A row's kind and built-in id when the reader would apply it (a known kind, a positive id, a new name);
+// nothing otherwise.
+struct RowKey {
+    RowKind kind;
+    int32_t id;
+    friend auto operator<=>(const RowKey&, const RowKey&) = default;
+};
+
+std::optional<RowKey> KeyOfRow(std::string_view row) {
+    const RowFields split = SplitRow(row);
+    const auto& fields = split.field;
+    if (split.count < 4 || fields[3].empty()) return std::nullopt;
+    const RowKind kind = KindOf(fields[0]);
+    const std::optional<int32_t> id = Text::ParseInt32(fields[1]);
+    if (kind == RowKind::Other || !id || *id < 1) return std::nullopt;
+    return RowKey{kind, *id};
+}
+
+} // namespace
+
 ChangedNames::ParseResult ChangedNames::Parse(std::string_view text, ListOfTeams& teams,
                                               ListOfPlayers& players, ListOfCoaches& coaches,
                                               bool rowsOverwrite) {
-    if (StartsWith(text, BYTE_ORDER_MARK)) text.remove_prefix(BYTE_ORDER_MARK.size());
+    text = WithoutByteOrderMark(text);
     ParseResult result;
     LineReader reader(text, result.lineNumber);
     try {
-        const std::optional<std::string_view> first = reader.ReadLine();
-        if (!first || Text::AsciiUpper(*first) != HEADER_START) result.status = FileStatus::WrongFileHeader;
-
-        bool typeFound = false;
-        bool versionFound = false;
-        bool headerEnded = false;
-        const std::string typeLine = fmt::format("{}{}", TYPE_PREFIX, DataManager::FILE_NAMES_TYPE);
-        const std::string versionLine = fmt::format("{}{}", VERSION_PREFIX, DataManager::FILE_NAMES_VERSION);
-        while (result.status == FileStatus::OK && !headerEnded) {
-            const std::optional<std::string_view> line = reader.ReadLine();
-            if (!line) {
-                // A file cut inside its header is not a names file that was read to its end.
-                result.status = FileStatus::WrongFileHeader;
-                break;
-            }
-            const std::string upper = Text::AsciiUpper(*line);
-            if (upper == typeLine) {
-                typeFound = true;
-            } else if (upper == versionLine) {
-                versionFound = true;
-            } else if (upper == HEADER_END) {
-                headerEnded = true;
-            } else if (StartsWith(upper, TYPE_PREFIX)) {
-                result.status = FileStatus::WrongFileType;
-                result.offendingText = std::string(*line);
-            } else if (StartsWith(upper, VERSION_PREFIX)) {
-                result.status = FileStatus::WrongVersion;
-                result.offendingText = std::string(*line);
-            }
-        }
-
-        if (headerEnded && result.status == FileStatus::OK) {
-            if (!versionFound)
-                result.status = FileStatus::WrongVersion;
-            else if (!typeFound)
-                result.status = FileStatus::WrongFileType;
-            reader.ReadLine(); // the column line, whatever it holds
-        }
-
+        ReadHeader(reader, result);
         if (result.status == FileStatus::OK) {
+            const ObjectsById objects(teams, players, coaches);
             while (true) {
                 const std::optional<std::string_view> row = reader.ReadLine();
                 if (!row || row->empty()) break;
-                ApplyRow(*row, result.lineNumber, teams, players, coaches, rowsOverwrite);
+                ApplyRow(*row, result.lineNumber, objects, rowsOverwrite);
             }
             result.status = FileStatus::EndOfFile;
         }
@@ -180,6 +279,52 @@ ChangedNames::ParseResult ChangedNames::Parse(std::string_view text, ListOfTeams
         platform::Log::Errorf("ERROR - {}\nLine Parse: {}", e.what(), result.lineNumber);
     }
     return result;
+}
+
+bool ChangedNames::HasValidHeader(std::string_view text) {
+    ParseResult result;
+    LineReader reader(WithoutByteOrderMark(text), result.lineNumber);
+    ReadHeader(reader, result);
+    return result.status == FileStatus::OK;
+}
+
+std::string ChangedNames::ComposeFile(const ListOfTeams& teams, std::string_view oldText) {
+    std::ostringstream out;
+    WriteHeader(out);
+    teams.WriteChangedNames(out);
+    std::string text = std::move(out).str();
+
+    ParseResult old;
+    LineReader reader(WithoutByteOrderMark(oldText), old.lineNumber);
+    ReadHeader(reader, old);
+    if (old.status != FileStatus::OK) return text;
+
+    // Every object the rows above speak for, renamed or not: an old row of one of them is replaced or, when
+    // the object has its own name again, dropped. One sorted array, searched per old row.
+    std::vector<RowKey> walked;
+    walked.reserve(static_cast<size_t>(teams.Count()) * 24);
+    for (const auto& item : teams) {
+        const auto& team = static_cast<const Team&>(*item);
+        if (team.dbTeamID > 0) walked.push_back({RowKind::Team, team.dbTeamID});
+        if (const auto& coach = team.Coach(); coach && coach->dbCoachID > 0)
+            walked.push_back({RowKind::Coach, coach->dbCoachID});
+        if (const auto& squad = team.Players())
+            for (const auto& p : *squad)
+                if (const auto& player = static_cast<const Player&>(*p); player.dbPlayerID > 0)
+                    walked.push_back({RowKind::Player, player.dbPlayerID});
+    }
+    std::sort(walked.begin(), walked.end());
+    text.reserve(text.size() + oldText.size());
+    while (true) {
+        const std::optional<std::string_view> row = reader.ReadLine();
+        if (!row || row->empty()) break;
+        const std::optional<RowKey> key = KeyOfRow(*row);
+        if (key && !std::binary_search(walked.begin(), walked.end(), *key)) {
+            text += *row;
+            text += '\n';
+        }
+    }
+    return text;
 }
 
 bool ChangedNames::LoadChangedNames(const WorldLists& world, std::string_view fileName,

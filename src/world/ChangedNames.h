@@ -71,6 +71,17 @@ public:
 
     // The four header lines and the column line, as every writer of the file starts it.
     static void WriteHeader(std::ostream& out);
+
+    // Whether the text opens as a names file: "FILE-HEADER-START" first, then the type and version lines
+    // before "FILE-HEADER-END" (a leading byte-order mark allowed). Rows are not read.
+    static bool HasValidHeader(std::string_view text);
+
+    // The names file that replaces oldText: the header, the rows of the clubs of `teams` in the list's order
+    // (each club, its coach, its squad: ListOfTeams::WriteChangedNames), then every row of oldText that the
+    // reader would apply and that names none of those clubs, coaches or players, in oldText's order. So the
+    // renamings of objects outside the list (other nations', coaches without a club) survive a save. An old
+    // text without a good header keeps nothing.
+    static std::string ComposeFile(const ListOfTeams& teams, std::string_view oldText);
 };
 
 } // namespace zorbalo

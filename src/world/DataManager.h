@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "foundation/Color.h"
+#include "online/OnlineForms.h"
 #include "platform/engine/Singleton.h"
 #include "platform/engine/Task.h"
 #include "world/BasicTeamsReader.h"
@@ -59,13 +60,8 @@ public:
     using IsInCup = zorbalo::IsInCup;
     using FileStatus = zorbalo::FileStatus;
 
-    // The record of one upload of a coach's points to the online ranking.
-    struct SetCoachPoints_Form {
-        std::string coachguid;
-        std::string coachname;
-        int64_t coachpoints = 0;
-        std::string coachteam;
-    };
+    // The form of one upload of a coach's points to the online ranking ("setcoachpoints").
+    using SetCoachPoints_Form = zorbalo::SetCoachPoints_Form;
 
     // ---- Paths in the data folder (the other game constants are GameConstants') -----------------------------
     // These two are made absolute inside the data folder once, at start-up.
@@ -261,15 +257,25 @@ public:
     // A loaded game starts: marked loaded, the local ranking copy erased, the music faded, the scene "Game".
     void StartLoadedGame();
 
-    // ---- Online operations (stand-ins until the online services are built: DataManagerOnlineStandIns.cpp) --
-    // Sends the points of the human coaches who are due to the world ranking and returns at once.
+    // ---- Online operations (DataManagerOnline.cpp) -------------------------------------------------------
+    // With the world-ranking consent, starts one send of the points of each human coach who is due (every one
+    // with newSeason or forceSend, else those whose last send failed) on this object and returns at once. The
+    // season-end send (newSeason) sends totalSocialPoints alone, since the season was just added to it;
+    // every other send sends totalSocialPoints + the running season's points. With showInfoAndWarnings each
+    // send shows the loading overlay and its outcome's pop-up.
     void UpdateCoachPointsInServer(bool newSeason, bool showInfoAndWarnings, bool forceSend);
-    // Opens the server's application page of the link key in the browser, after the online check.
-    platform::Task OpenPageAppl(std::string linkKey);
     // Asks for the world-ranking consent unless it is already given.
     void CheckRankingPermission();
-    // Sends an error report to the command server, as a task on the caller's object.
+    // The consent pop-up's actions: the consent given and stored at once; the explaining text shown.
+    void AcceptedRankingPermission();
+    void MoreInfoRankingPermission();
+    // Sends an error report to the command server (no request id), as a task on the caller's object; the
+    // request itself runs on this object, so it is not withdrawn when the caller goes. A failure is logged.
     platform::Task SendError(int32_t errorCode, std::string errorTitle, std::string errorMessage);
+    // Under the loading overlay, the online check; then the address in the browser, or "CONNECTION_FAILED".
+    platform::Task OpenPage(std::string url);
+    // OpenPage of the server's application page of the link key, run on this object and awaited.
+    platform::Task OpenPageAppl(std::string linkKey);
 
     // ---- Fields -----------------------------------------------------------------------------
     GameProperties properties;

@@ -18,7 +18,7 @@
 #include "foundation/ScreenControllerInterface.h"
 #include "world/Division.h"
 #include "world/ListOfDivisions.h"
-#include "world/RankingStandIn.h"
+#include "world/RankingCopy.h"
 #include "world/WorldLists.h"
 
 namespace zorbalo {
@@ -109,7 +109,7 @@ void DataManager::CreateDivisions() {
 void DataManager::StartUpNewGame() {
     allDivisions->Initialize();
     isNewGame = true;
-    RankingStandIn::EraseSavedRankingAndFollows();
+    RankingCopy::EraseSavedRankingAndFollows();
 }
 
 } // namespace zorbalo

@@ -23,7 +23,7 @@
 #include "platform/storage/DataFolder.h"
 #include "world/DataManager.h"
 #include "world/ListOfDivisions.h"
-#include "world/RankingStandIn.h"
+#include "world/RankingCopy.h"
 #include "world/SavedGameFile.h"
 
 namespace zorbalo {
@@ -241,7 +241,7 @@ bool DataManager::ReadSavedGame(const std::string& filePath, std::string* error)
 
 void DataManager::StartLoadedGame() {
     isLoadedGame = true;
-    RankingStandIn::EraseSavedRankingAndFollows();
+    RankingCopy::EraseSavedRankingAndFollows();
     if (SoundManager::instance) SoundManager::instance->FadeCurrentMusic();
     platform::Engine::LoadScene(GAME_SCENE);
 }

@@ -10,6 +10,7 @@
 #include "foundation/Util.h"
 #include "foundation/ZorbaloOptions.h"
 #include "model/ListOfTeams.h"
+#include "online/ZorbaloUrlManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/log/Log.h"
 #include "platform/storage/AtomicFile.h"
@@ -98,6 +99,8 @@ bool DataManager::StartUpOnCreate() {
     platform::Log::Debugf("Persistent data folder: {}", platform::DataFolder::Path().string());
     if (!ClaimInstance()) return false;
     platform::GameObject::DontDestroyOnLoad(gameObject());
+    // Every server request carries the game's version; the address builders below the world learn it here.
+    ZorbaloUrlManager::SetGameVersion(GetGameVersion());
     properties = GameProperties();
     // The scene's value: the engine runs this step as the object is made, before a scene could set fields.
     if (configFile19.empty()) configFile19 = std::string(STYLE_CONFIG_RESOURCE);

@@ -54,11 +54,11 @@ public:
     };
 
     struct CoachRecord {
-        std::optional<int32_t> rankingPosition; // when absent, the coach's place in the order by points
-        std::string coachId;
-        std::string coachGuid;
-        std::string coachName;
-        std::string teamName;
+        std::optional<int32_t> rankingPosition{}; // when absent, the coach's place in the order by points
+        std::string coachId{};                    // given by the server when empty
+        std::string coachGuid{};
+        std::string coachName{};
+        std::string teamName{};
         int64_t points = 0;
     };
 

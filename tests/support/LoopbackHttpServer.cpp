@@ -24,20 +24,12 @@ std::string Lower(std::string text) {
     return text;
 }
 
-// The port of an IPv4 socket's own end or far end; -1 when it has none (not a socket, not connected).
-int LocalPort(int fd) {
+// The port of an IPv4 socket's own end (getsockname) or far end (getpeername); -1 when it has none (not a
+// socket, not connected).
+int PortOf(int fd, int (*end)(int, sockaddr*, socklen_t*)) {
     sockaddr_in address{};
     socklen_t size = sizeof(address);
-    if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0 || address.sin_family != AF_INET)
-        return -1;
-    return ntohs(address.sin_port);
-}
-
-int PeerPort(int fd) {
-    sockaddr_in address{};
-    socklen_t size = sizeof(address);
-    if (getpeername(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0 || address.sin_family != AF_INET)
-        return -1;
+    if (end(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0 || address.sin_family != AF_INET) return -1;
     return ntohs(address.sin_port);
 }
 
@@ -55,8 +47,8 @@ void ShutDownConnections(int port, int peerPort) {
     }
     closedir(folder);
     for (int fd : fds) {
-        if (LocalPort(fd) != port) continue;
-        const int peer = PeerPort(fd);
+        if (PortOf(fd, getsockname) != port) continue;
+        const int peer = PortOf(fd, getpeername);
         if (peer < 0 || (peerPort >= 0 && peer != peerPort)) continue;
         shutdown(fd, SHUT_RDWR);
     }
@@ -152,6 +144,9 @@ void LoopbackHttpServer::Impl::Serve(const httplib::Request& req, httplib::Respo
 LoopbackHttpServer::LoopbackHttpServer() : impl_(std::make_unique<Impl>()) {
     Impl& impl = *impl_;
     impl.server.set_keep_alive_timeout(1);
+    // httplib writes a reply's header and body apart: with Nagle on, the body would wait for the client's
+    // delayed acknowledgement (tens of milliseconds per kept-alive request).
+    impl.server.set_tcp_nodelay(true);
     // Enough workers that the tests' concurrent and delayed requests never queue behind one another.
     impl.server.new_task_queue = [] { return new httplib::ThreadPool(16); };
     impl.server.Get(".*", [&impl](const httplib::Request& req, httplib::Response& res) {

@@ -1,6 +1,6 @@
 // The screen controller: one controller for the whole run across scene loads, where new screens go, the pause
 // overlay's waiting routine (whose overlay closes itself in the same step as it reports), the black cover's
-// fades frame by frame, missing templates, and the stand-ins of screens built later.
+// fades frame by frame, and missing templates.
 #include "ui/ScreenController.h"
 
 #include <memory>
@@ -212,13 +212,6 @@ TEST_F(ScreenControllerTest, TheCoverDrawsAboveTheOtherScenesAndBelowTheScreens)
     harness->RunFrames(ScreenTest::SHOW_FRAMES);
     const platform::Color32 dialog = centre("BlackCover_UnderAPopUp");
     EXPECT_GT(dialog.r + dialog.g + dialog.b, 60);
-}
-
-TEST_F(ScreenControllerTest, TheStandInsOfLaterScreensLogAndEndAtOnce) {
-    controller->ShowRankingView(false, false, {});
-    for (const char* name : {"ShowRankingView"})
-        EXPECT_EQ(CountLogged(platform::LogLevel::Warning, std::string(name) + ": stand-in"), 1) << name;
-    EXPECT_EQ(LiveScreens(), 0);
 }
 
 TEST_F(ScreenControllerTest, TheCoachNewsAndScoreRoutinesDecideWhatNeedsNoScreen) {

@@ -89,6 +89,8 @@ TEST_F(ChangedNamesTest, TheHeaderDecidesWhetherTheFileIsRead) {
         EXPECT_EQ(result.status, c.status) << c.text;
         EXPECT_EQ(result.offendingText, c.offending) << c.text;
         EXPECT_EQ(result.lineNumber, c.lineNumber) << c.text;
+        // The check of a downloaded file takes the same header, rows unread.
+        EXPECT_EQ(ChangedNames::HasValidHeader(c.text), c.status == FileStatus::EndOfFile) << c.text;
         EXPECT_EQ(club->Name(), c.status == FileStatus::EndOfFile ? "New" : "Club 1") << c.text;
         club->SetName("Club 1");
     }
@@ -257,6 +259,34 @@ TEST_F(ChangedNamesTest, TheRowsTheClubsWriteComeBackOnTheNextLoad) {
     EXPECT_EQ(dm->allCoaches->FindCoachByDBCoachID(100)->Name(), "Rui Valadares");
     EXPECT_EQ(dm->allPlayers->FindPlayerByDBPlayerID(101)->Name(), "João Brandão");
     EXPECT_EQ(dm->allPlayers->FindPlayerByDBPlayerID(201)->Name(), "Pedro Macedo");
+}
+
+TEST_F(ChangedNamesTest, ANewFileKeepsTheOldRowsOfEverythingOutsideTheClubsWritten) {
+    club->SetName("Clube da Ribeira");
+    // The old file, as another game left it (a byte-order mark too): rows of this world's objects, which the
+    // new rows replace or, named back, drop; rows of objects elsewhere, kept in their order; and rows the
+    // reader would not apply, dropped.
+    const std::string old = std::string("\xEF\xBB\xBF") + HEADER +
+                            "Team;1;Club 1;Old Name\n"
+                            "Player;101;Player 1;Named Back\n"
+                            "Team;77;Far Club;Far United\n"
+                            "coach;7700;Far Coach;Near Coach\n"
+                            "Team;x;Bad;Id\n"
+                            "Team;0;No;Id\n"
+                            "Player;7701;Far Player\n"
+                            "Stadium;1;Old;New\n"
+                            "Player;7702;Far Player;Near Player\n"
+                            "\n"
+                            "Team;78;After;The End\n";
+    EXPECT_EQ(ChangedNames::ComposeFile(*dm->allTeams, old),
+              std::string(HEADER) + "Team;1;Club 1;Clube da Ribeira\n"
+                                    "Team;77;Far Club;Far United\n"
+                                    "coach;7700;Far Coach;Near Coach\n"
+                                    "Player;7702;Far Player;Near Player\n");
+    // An old file without a good header keeps nothing, and no old file is a file of the world alone.
+    EXPECT_EQ(ChangedNames::ComposeFile(*dm->allTeams, "Team;77;Far Club;Far United\n"),
+              std::string(HEADER) + "Team;1;Club 1;Clube da Ribeira\n");
+    EXPECT_EQ(ChangedNames::ComposeFile(*dm->allTeams, ""), std::string(HEADER) + "Team;1;Club 1;Clube da Ribeira\n");
 }
 
 } // namespace

@@ -223,7 +223,6 @@ TEST_F(ShippedNewGameTest, ANewGameStartsAtTheEconomyOfANewGameAndWithFreshHisto
     EXPECT_EQ(dm->matchesWithoutSaving, 0);
     EXPECT_FALSE(dm->saveFileName.has_value());
     EXPECT_FALSE(dm->stopZorbalo);
-    EXPECT_EQ(CountLogged(LogLevel::Warning, "RankingView.EraseSavedRankingAndFollows: stand-in"), 1);
 }
 
 // The saved game refuses a file where one of these links is none, so a new world, its season and its first

@@ -88,10 +88,14 @@ public:
         result.error = std::move(why);
         std::lock_guard lock(mutex_);
         finished_.emplace_back(id, std::move(result));
+        anyFinished_.store(true, std::memory_order_release);
     }
 
     std::vector<std::pair<uint64_t, HttpResult>> TakeFinished() {
+        // Most frames have nothing to take: no lock then.
+        if (!anyFinished_.load(std::memory_order_acquire)) return {};
         std::lock_guard lock(mutex_);
+        anyFinished_.store(false, std::memory_order_relaxed);
         return std::exchange(finished_, {});
     }
 
@@ -165,6 +169,7 @@ private:
                 transfers.erase(id);
                 std::lock_guard lock(mutex_);
                 finished_.emplace_back(id, std::move(result));
+                anyFinished_.store(true, std::memory_order_release);
             }
             curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
         }
@@ -259,6 +264,7 @@ private:
     std::vector<uint64_t> cancelled_;
     std::vector<std::pair<uint64_t, HttpResult>> finished_;
     bool stopping_ = false;
+    std::atomic<bool> anyFinished_{false}; // finished_ is not empty
     std::atomic<std::size_t> inFlight_{0};
 };
 

@@ -456,7 +456,7 @@ void TeamMainView::TicketsPressed() {
     if (Screens() && myTeam) Screens()->ShowTicketsView(myTeam->teamTicketIncomeList);
 }
 
-// The online ranking, a stand-in of the controller until the online work: no check before showing.
+// The online ranking with its loading overlay and warnings, no check before showing.
 void TeamMainView::OnWorldRankingPressed() {
     if (Screens()) Screens()->ShowRankingView(true, true, nullptr);
 }

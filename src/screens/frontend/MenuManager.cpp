@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
@@ -13,9 +14,11 @@
 #include "foundation/SoundManager.h"
 #include "foundation/Util.h"
 #include "foundation/ZorbaloOptions.h"
+#include "online/OnlineUtil.h"
 #include "online/ZorbaloUrlManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/log/Log.h"
+#include "platform/net/HttpClient.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/Sprite.h"
@@ -469,9 +472,14 @@ platform::Task MenuManager::RetrieveInfo() {
     auto canConnect = std::make_shared<BooleanObj>(false);
     if (ZorbaloUrlManager::instance) co_await ZorbaloUrlManager::instance->CheckConnectionToMasterServer(canConnect);
     if (!canConnect->Value()) co_return;
-    // Stand-in until the online work: the command request ("retrieveinfo") is not built yet, so nothing is
-    // asked and nothing stored. Its reply goes to StoreInfoReply.
-    platform::Log::Warning("MenuManager.RetrieveInfo: stand-in, the command request is not built yet");
+    const std::string url = ZorbaloUrlManager::GetCommandUrl("retrieveinfo", "asp");
+    std::unique_ptr<platform::net::HttpRequest> request = platform::net::HttpClient::Get(url);
+    co_await request->Finished();
+    if (!OnlineUtil::NoErrorsHappened(*request)) {
+        platform::Log::Warningf("Error MenuManger::RetrieveInfo().\nURL:{}\nError:{}", url, request->Result().error);
+        co_return;
+    }
+    StoreInfoReply(request->Result().body, now);
 }
 
 void MenuManager::StoreInfoReply(std::string_view reply, int now) {

@@ -38,7 +38,10 @@ public:
 
     platform::GameObject* HostObject() override { return host_; }
     void ShowDialogPopUp(std::string_view, std::string_view, Action, Action) override {}
+    void ShowDialogPopUp(std::string_view, std::string_view, Action) override {}
     void ShowInfoPopUp(std::string_view, Action) override {}
+    void ShowThreeDialogPopUpRanking(std::string, std::string, Action, Action) override {}
+    void ShowScrollableTextView(std::string_view, std::string_view) override {}
     void ShowLoadingView(std::optional<std::string>) override {}
     void HideLoadingView() override {}
     void SetAlpha(float) override {}

@@ -57,6 +57,26 @@ TEST_F(OnlineSettingsTest, TheShippedFileGivesEveryEntryWithoutAWarning) {
     EXPECT_EQ(v.videoAdsGameId, "zorbalo-desktop-1");
 }
 
+TEST_F(OnlineSettingsTest, AnEntryMissingFromTheShippedFileIsAnError) {
+    // So the test above fails when the shipped file loses an entry, rather than a built-in default covering it.
+    TempFolder resources;
+    std::filesystem::create_directories(resources / "Config");
+    std::ofstream(resources / "Config" / "Online.json")
+        << R"({"hosts": {"Localhost": "http://127.0.0.1:8080", "Development": "https://d.invalid",
+                         "Production": "https://p.invalid"},
+               "pingAddresses": ["1.1.1.1"], "testPageMarker": "M", "connectTimeoutSeconds": 5,
+               "totalTimeoutSeconds": 15, "maxReplyBytes": 10, "testPageConnectTimeoutSeconds": 2,
+               "testPageTotalTimeoutSeconds": 3, "maxDownloadBytes": 20, "videoAdsGameId": "g"})";
+    Resources::SetRoot(resources.Path());
+    LogCapture log;
+    OnlineSettings::Reload();
+    Resources::SetRoot(ZORBALO_RESOURCES_DIR);
+    ASSERT_EQ(log.errors.size(), 2u);
+    EXPECT_NE(log.errors[0].find("\"hosts.Server2\""), std::string::npos) << log.errors[0];
+    EXPECT_NE(log.errors[1].find("\"testPage\""), std::string::npos) << log.errors[1];
+    EXPECT_EQ(OnlineSettings::Get().maxReplyBytes, 10u);
+}
+
 TEST_F(OnlineSettingsTest, TheDataFolderFileOverridesSingleEntries) {
     LogCapture log;
     const OnlineSettingsValues& v = Override(R"({

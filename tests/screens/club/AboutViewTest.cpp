@@ -7,6 +7,7 @@
 #include <chrono>
 #include <string>
 
+#include "foundation/LanguageController.h"
 #include "foundation/ListOfParameters.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/services/Clock.h"
@@ -50,10 +51,17 @@ TEST_F(AboutViewTest, TheTextsNameTheProductTheVersionAndTheLocalYear) {
     EXPECT_EQ(UiHarness::ReadText(std::string(kScreen) + "/SiteButton/Text"), "Official site");
     EXPECT_EQ(UiHarness::ReadText(std::string(kScreen) + "/CommentsButton/Text"), "Comments and ideas");
 
-    ASSERT_TRUE(harness->Press(std::string(kScreen) + "/SiteButton"));
-    ASSERT_TRUE(harness->Press(std::string(kScreen) + "/CommentsButton"));
-    EXPECT_EQ(CountLogged(platform::LogLevel::Info, "OpenPageAppl: stand-in, no page opened for \"zbm-spl\""), 1);
-    EXPECT_EQ(CountLogged(platform::LogLevel::Info, "OpenPageAppl: stand-in, no page opened for \"zbm-full\""), 1);
+    // Without a connection (no address manager here) each page ends in the "no connection" pop-up.
+    for (const char* button : {"/SiteButton", "/CommentsButton"}) {
+        ASSERT_TRUE(harness->Press(std::string(kScreen) + button));
+        harness->RunFrames(SHOW_FRAMES);
+        EXPECT_EQ(UiHarness::ReadText("_Canvas/DialogPopUpSimple/Panel/Description"),
+                  LanguageController::Translate("CONNECTION_FAILED"));
+        ASSERT_TRUE(harness->Press("_Canvas/DialogPopUpSimple/Panel/Buttons/OkButton"));
+        harness->RunFrames(2);
+    }
+    EXPECT_EQ(CountLogged(platform::LogLevel::Info, "DataManager.OpenPageAppl(\"zbm-spl\")"), 1);
+    EXPECT_EQ(CountLogged(platform::LogLevel::Info, "DataManager.OpenPageAppl(\"zbm-full\")"), 1);
 }
 
 TEST_F(AboutViewTest, ATapShowsTheSystemInformationAndAReleaseFromOneSecondOnDoesNot) {

@@ -25,6 +25,7 @@
 #include "platform/ui/Image.h"
 #include "screens/club/TeamMainFixture.h"
 #include "ui/MsgDlgView.h"
+#include "screens/frontend/EditTeamsView.h"
 #include "screens/frontend/SaveLoadView.h"
 #include "screens/matchday/LeagueCalendarView.h"
 #include "screens/matchday/StandingsView.h"
@@ -348,7 +349,7 @@ TEST_F(TeamMainViewMenusTest, EveryEntryOpensItsScreenThroughTheController) {
         {M::Zorbalo, "COACH_POINTSTABLE", "ParametersView", nullptr, false},
         {M::Zorbalo, "MENU_ABOUT", "AboutView", nullptr, false},
         {M::Zorbalo, "TEAM_ZORBALOEXITBUTTON", "DialogPopUpThree", nullptr, false},
-        {M::Facebook, "FACEBOOK_TESTERS_PAGE", nullptr, "no page opened for \"fb-testers\"", true},
+        {M::Facebook, "FACEBOOK_TESTERS_PAGE", nullptr, "OpenPageAppl(\"fb-testers\")", true},
         {M::Developer, "MENU_COACH_NEWS", "CoachNewsView", nullptr, true},
         {M::Developer, "ENDOFSEASON_TITLE", "EndOfSeasonView", nullptr, true},
         {M::Developer, "MENU_SEND_ERROR", nullptr, "SendError", true},
@@ -445,16 +446,31 @@ TEST_F(TeamMainViewMenusTest, UnlockingAllPlayersAndTheNamesEditorReturnToTheClu
     ASSERT_TRUE(Click(*view, "MENU_UNLOCK_ALL_PLAYERS"));
     for (const auto& item : *human->Players()) EXPECT_EQ(static_cast<Player*>(item.get())->LockedFor(), 0);
 
-    // The names editor: the menu hidden and the loading overlay at once, the editor a tenth of a second later.
+    // The names editor: the menu hidden and the loading overlay at once, the editor a tenth of a second later
+    // on the running game's clubs, which it keeps when left (writing the names file in a folder of the test's).
+    for (const auto& team : divisions[0]->teams) dataManager->allTeams->Add(team);
+    const std::string previousNamesPath = DataManager::CHANGEDNAMES_PATH;
+    const std::filesystem::path namesFile =
+        std::filesystem::temp_directory_path() / ("zorbalo-editor-in-game-" + std::to_string(::getpid()) + ".csv");
+    DataManager::CHANGEDNAMES_PATH = namesFile.string();
     view->ZorbaloPressed();
     ASSERT_TRUE(Click(*view, "TEAM_ZORBALOTEAMEDITORBUTTON"));
     EXPECT_FALSE(MenuShown(*view));
     EXPECT_TRUE(UiHarness::Find("_Canvas/LoadingView"));
-    EXPECT_EQ(CountLogged(platform::LogLevel::Warning, "ShowEditTeamsView: stand-in"), 0);
-    harness->RunFrames(10);
-    EXPECT_EQ(CountLogged(platform::LogLevel::Warning, "ShowEditTeamsView: stand-in"), 1);
-    harness->RunFrames(1);
+    EXPECT_FALSE(UiHarness::Find("_Canvas/EditTeamsView"));
+    harness->RunFrames(10 + 16 + 24);
+    const auto* editor = UiHarness::FindComponent<EditTeamsView>("_Canvas/EditTeamsView");
+    ASSERT_TRUE(editor);
+    EXPECT_FALSE(editor->clearOnExit);
+    EXPECT_EQ(dataManager->allTeams->Count(), 4);
     EXPECT_FALSE(UiHarness::Find("_Canvas/LoadingView"));
+    ASSERT_TRUE(harness->Press("_Canvas/EditTeamsView/BackButton"));
+    harness->RunFrames(2);
+    DataManager::CHANGEDNAMES_PATH = previousNamesPath;
+    EXPECT_TRUE(std::filesystem::remove(namesFile));
+    EXPECT_FALSE(UiHarness::Find("_Canvas/EditTeamsView"));
+    EXPECT_EQ(dataManager->allTeams->Count(), 4);
+    EXPECT_EQ(ClubTurn::ClubScreens().size(), 1u);
 }
 
 TEST_F(TeamMainViewMenusTest, AChosenLanguageRedrawsTheClubScreenAndTheOpponentAndRankingButtonsAskTheirScreens) {
@@ -477,9 +493,9 @@ TEST_F(TeamMainViewMenusTest, AChosenLanguageRedrawsTheClubScreenAndTheOpponentA
     harness->RunFrames(ClubTurn::kShowFrames);
     EXPECT_TRUE(UiHarness::Find("_Canvas/PlayerListView"));
     EXPECT_FALSE(MenuShown(*view));
-    const int rankings = CountLogged(platform::LogLevel::Warning, "ShowRankingView: stand-in");
+    const int rankings = CountLogged(platform::LogLevel::Info, "RankingView.Initialize: loading overlay true, warnings true, check before showing false");
     view->OnWorldRankingPressed();
-    EXPECT_EQ(CountLogged(platform::LogLevel::Warning, "ShowRankingView: stand-in"), rankings + 1);
+    EXPECT_EQ(CountLogged(platform::LogLevel::Info, "RankingView.Initialize: loading overlay true, warnings true, check before showing false"), rankings + 1);
 }
 
 // ---- Resigning ---------------------------------------------------------------------------------------------
@@ -724,7 +740,7 @@ TEST_F(TeamMainViewMenusTest, TheStandingsShowTheRoundOfTheLastPlayedLeagueDayBe
 
 // The points sent on leaving: not a new season, no messages, sent whether due or not.
 constexpr const char* kExitPoints =
-    "UpdateCoachPointsInServer: stand-in, nothing sent (newSeason: false, showInfoAndWarnings: false, forceSend: true)";
+    "UpdateCoachPointsInServer(newSeason: false, showInfoAndWarnings: false, forceSend: true)";
 
 class TeamMainViewLeavingTest : public TeamMainViewMenusTest {
 protected:
@@ -870,8 +886,10 @@ TEST_F(TeamMainViewMenusTest, SendingTheRankingPointsNeedsTheConsent) {
     view->ShowMenu(TeamMainView::Menu::Developer);
     ASSERT_TRUE(Click(*view, "MENU_SEND_RANKING_POINTS"));
     harness->RunFrames(ClubTurn::kShowFrames);
-    EXPECT_TRUE(ClubTurn::PopUps().empty());
     EXPECT_EQ(CountLogged(platform::LogLevel::Info, sent), 1);
+    // The shipped servers cannot be reached: the send fails and says so.
+    EXPECT_EQ(ClubTurn::TitleOf(ClubTurn::TopPopUp()), "Send ranking points");
+    EXPECT_TRUE(human->Coach()->errorSendingPoints);
 }
 
 } // namespace

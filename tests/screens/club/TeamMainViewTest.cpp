@@ -129,11 +129,11 @@ TEST_F(TeamMainViewTest, TheOpeningTakesItsDrawsByTheKindOfTurn) {
                           Case{"loaded game", false, true, {0, 0}}}) {
         dataManager->isNewGame = c.newGame;
         dataManager->isLoadedGame = c.loaded;
-        const int rankingBefore = CountLogged(platform::LogLevel::Warning, "ShowRankingView: stand-in");
+        const int rankingBefore = CountLogged(platform::LogLevel::Info, "RankingView.Initialize: loading overlay true, warnings false, check before showing true");
         const Draws draws = OpenCountingDraws();
         EXPECT_EQ(draws.shared, c.expected.shared) << c.turn;
         EXPECT_EQ(draws.engine, c.expected.engine) << c.turn;
-        EXPECT_EQ(CountLogged(platform::LogLevel::Warning, "ShowRankingView: stand-in") - rankingBefore,
+        EXPECT_EQ(CountLogged(platform::LogLevel::Info, "RankingView.Initialize: loading overlay true, warnings false, check before showing true") - rankingBefore,
                   c.newGame || c.loaded ? 1 : 0)
             << c.turn;
         CloseAll();
@@ -148,9 +148,12 @@ TEST_F(TeamMainViewTest, ALoadedGamesFirstTurnRunsNoMoneyChecksButTheRankingStep
     ASSERT_NE(Open(), nullptr);
     EXPECT_FALSE(Shows("Sponsorship"));
     EXPECT_EQ(human->Money(), money);
-    EXPECT_EQ(CountLogged(platform::LogLevel::Info, "CheckRankingPermission: stand-in"), 1);
-    EXPECT_EQ(CountLogged(platform::LogLevel::Info, "UpdateCoachPointsInServer: stand-in"), 1);
-    EXPECT_EQ(CountLogged(platform::LogLevel::Warning, "ShowRankingView: stand-in"), 1);
+    // Without consent the world ranking's question is asked.
+    EXPECT_NE(UiHarness::Find("_Canvas/DialogPopUpThree"), nullptr);
+    EXPECT_EQ(CountLogged(platform::LogLevel::Info, "UpdateCoachPointsInServer(newSeason: false"), 1);
+    EXPECT_EQ(CountLogged(platform::LogLevel::Info,
+                          "RankingView.Initialize: loading overlay true, warnings false, check before showing true"),
+              1);
 }
 
 TEST_F(TeamMainViewTest, TheSponsorshipIsPaidOnceWithItsMessage) {

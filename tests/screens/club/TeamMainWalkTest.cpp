@@ -196,12 +196,12 @@ TEST_F(TeamMainWalkTest, OnALoadedGamesFirstDayOnlyTheFirstScreenSkipsTheMoneyCh
     std::string error;
     ASSERT_TRUE(dataManager->ReadSavedGame(saved.string(), &error)) << error;
     dataManager->StartLoadedGame();
-    const int rankings = CountLogged(platform::LogLevel::Warning, "ShowRankingView: stand-in");
+    const int rankings = CountLogged(platform::LogLevel::Info, "RankingView.Initialize: loading overlay true, warnings false, check before showing true");
 
     TeamMainView* a = RunToClubScreen();
     ASSERT_NE(a, nullptr);
     EXPECT_FALSE(Shows("Sponsorship")) << "no money checks on the first turn after loading";
-    EXPECT_EQ(CountLogged(platform::LogLevel::Warning, "ShowRankingView: stand-in"), rankings + 1);
+    EXPECT_EQ(CountLogged(platform::LogLevel::Info, "RankingView.Initialize: loading overlay true, warnings false, check before showing true"), rankings + 1);
     const auto firstClub = a->myTeam;
     ASSERT_GT(ClubTurn::PlayTurn(*harness, a), 0);
     harness->RunFrames(1);
@@ -211,7 +211,7 @@ TEST_F(TeamMainWalkTest, OnALoadedGamesFirstDayOnlyTheFirstScreenSkipsTheMoneyCh
     ASSERT_NE(b, nullptr);
     EXPECT_NE(b->myTeam, firstClub);
     EXPECT_TRUE(Shows("Sponsorship")) << "an ordinary turn runs the money checks";
-    EXPECT_EQ(CountLogged(platform::LogLevel::Warning, "ShowRankingView: stand-in"), rankings + 1)
+    EXPECT_EQ(CountLogged(platform::LogLevel::Info, "RankingView.Initialize: loading overlay true, warnings false, check before showing true"), rankings + 1)
         << "no ranking steps on the second screen";
     ASSERT_GT(ClubTurn::PlayTurn(*harness, b), 0);
 }

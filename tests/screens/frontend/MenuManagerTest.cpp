@@ -3,18 +3,25 @@
 #include "screens/frontend/MenuManager.h"
 
 #include <chrono>
+#include <filesystem>
+#include <iterator>
 
 #include "foundation/BooleanObj.h"
 #include "model/Coach.h"
 #include "model/ListOfCoaches.h"
+#include "model/ListOfPlayers.h"
 #include "model/ListOfTeams.h"
 #include "model/Team.h"
 #include "world/Calendars.h"
+#include "online/FakePing.h"
+#include "online/RunFramesUntil.h"
 #include "online/ZorbaloUrlManager.h"
+#include "support/LoopbackCommandServer.h"
 #include "platform/services/Analytics.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
+#include "screens/frontend/EditTeamsView.h"
 #include "screens/frontend/StartMenuFixture.h"
 #include "ui/PickerScrollList.h"
 #include "world/DataManager.h"
@@ -273,19 +280,32 @@ TEST_F(MenuManagerTest, AboutAndRankingOpenTheirScreens) {
     platform::GameObject::Destroy(UiHarness::Find("_Canvas/AboutView"));
     harness->RunFrames(1);
     ASSERT_TRUE(harness->Press("Canvas/MenuGroup/Ranking/Button"));
-    EXPECT_EQ(CountLogged(platform::LogLevel::Warning, "ShowRankingView: stand-in"), 1);
+    EXPECT_EQ(CountLogged(platform::LogLevel::Info, "RankingView.Initialize: loading overlay true, warnings true, check before showing false"), 1);
 }
 
-TEST_F(MenuManagerTest, TheNamesEditorOpensOnAnEmptyWorldAndLeavesTheMenuUsable) {
+TEST_F(MenuManagerTest, TheNamesEditorOpensOnEveryBuiltInClubAndEmptiesTheWorldWhenLeft) {
     DataManager::instance->BuildNewGame("SCO");
     OpenMenu();
     ASSERT_TRUE(harness->Press("Canvas/MenuGroup/Editor/Button"));
     EXPECT_TRUE(DataManager::instance->allTeams->Empty());
     EXPECT_NE(UiHarness::Find("_Canvas/LoadingView"), nullptr);
-    // A tenth of a second later the editor (a stand-in for now) opens, which hides the overlay.
-    harness->RunFrames(10);
-    EXPECT_EQ(CountLogged(platform::LogLevel::Warning, "ShowEditTeamsView: stand-in"), 1);
+    // A tenth of a second later the editor opens on every built-in club and hides the overlay once they are
+    // listed.
+    harness->RunFrames(10 + SHOW_FRAMES + 24);
+    const auto* editor = UiHarness::FindComponent<EditTeamsView>("_Canvas/EditTeamsView");
+    ASSERT_TRUE(editor);
+    EXPECT_TRUE(editor->clearOnExit);
+    const auto clubFiles = std::distance(
+        std::filesystem::directory_iterator(std::filesystem::path(ZORBALO_RESOURCES_DIR) / "BasicTeams"),
+        std::filesystem::directory_iterator());
+    EXPECT_EQ(DataManager::instance->allTeams->Count(), clubFiles);
     EXPECT_EQ(UiHarness::Find("_Canvas/LoadingView"), nullptr);
+
+    ASSERT_TRUE(harness->Press("_Canvas/EditTeamsView/BackButton"));
+    harness->RunFrames(2);
+    EXPECT_EQ(UiHarness::Find("_Canvas/EditTeamsView"), nullptr);
+    EXPECT_TRUE(DataManager::instance->allTeams->Empty());
+    EXPECT_TRUE(DataManager::instance->allPlayers->Empty());
     EXPECT_TRUE(harness->Press("Canvas/MenuGroup/Options/Button"));
 }
 
@@ -335,16 +355,53 @@ TEST_F(MenuManagerTest, TheInformationTaskSkipsWithinItsIntervalAndEndsWithoutAC
     EXPECT_TRUE(Shown("Canvas/InfoButton"));
     EXPECT_EQ(UiHarness::ReadText("Canvas/InfoButton/Text"), "Stored news");
 
-    // With the interval 0 every start asks; without a connection nothing is stored.
+    // With the interval 0 every start asks; without a connection nothing is asked or stored.
     logged.clear();
     ZorbaloOptions::retrieveInfoInterval = 0;
+    LoopbackCommandServer server;
+    ASSERT_TRUE(server.Install());
+    server.SetTestPage("");
+    FakePingService::Install(FakePingService::CANNOT_SEND);
     platform::GameObject::Create("ZorbaloUrlManager")->AddComponent<ZorbaloUrlManager>();
     controller->ShowMainMenu();
+    ASSERT_TRUE(RunFramesUntil([&] { return CountLogged(platform::LogLevel::Debug, "CheckConnectionToMasterServer: ping") == 6; }));
     harness->RunFrames(SHOW_FRAMES);
     EXPECT_EQ(CountLogged(platform::LogLevel::Info, "Skip RetrieveInfo"), 0);
-    EXPECT_EQ(CountLogged(platform::LogLevel::Info, "CheckConnectionToMasterServer"), 1);
+    EXPECT_TRUE(server.Http().RequestsTo(LoopbackCommandServer::CommandPath("retrieveinfo")).empty());
     EXPECT_EQ(ZorbaloOptions::retrieveInfoLastTimestamp, now - 10);
     EXPECT_EQ(ZorbaloOptions::mainMenuInfoTextCaption, std::optional<std::string>("Stored news"));
+    FakePingService::Uninstall();
+}
+
+TEST_F(MenuManagerTest, TheInformationIsAskedOfTheServerAndItsReplyShown) {
+    ZorbaloOptions::retrieveInfoInterval = 0;
+    LoopbackCommandServer server;
+    ASSERT_TRUE(server.Install());
+    server.SetRetrieveInfo("<info><infotext><caption>Cup weekend</caption><link>cup-news</link></infotext></info>");
+    FakePingService::Install(0);
+    platform::GameObject::Create("ZorbaloUrlManager")->AddComponent<ZorbaloUrlManager>();
+    const int now = MenuManager::MinutesSince2015(std::chrono::system_clock::now());
+    OpenMenu();
+    ASSERT_TRUE(RunFramesUntil([] { return ZorbaloOptions::mainMenuInfoTextCaption == "Cup weekend"; }));
+    EXPECT_EQ(ZorbaloOptions::mainMenuInfoTextLink, std::optional<std::string>("cup-news"));
+    EXPECT_GE(ZorbaloOptions::retrieveInfoLastTimestamp, now);
+    EXPECT_TRUE(Shown("Canvas/InfoButton"));
+    EXPECT_EQ(UiHarness::ReadText("Canvas/InfoButton/Text"), "Cup weekend");
+    const auto asked = server.Http().RequestsTo(LoopbackCommandServer::CommandPath("retrieveinfo"));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].Param("filler"), "0");
+    EXPECT_EQ(asked[0].Param("lang"), "EN");
+    EXPECT_FALSE(asked[0].HasParam("gri")) << "no request id";
+
+    // A server error stores nothing and says what went wrong.
+    server.SetFault("retrieveinfo", LoopbackFault{.status = 500});
+    server.SetRetrieveInfo("<info><infotext><caption>Never</caption></infotext></info>");
+    logged.clear();
+    controller->ShowMainMenu();
+    ASSERT_TRUE(RunFramesUntil([&] { return CountLogged(platform::LogLevel::Warning, "Error MenuManger::RetrieveInfo().\nURL:" + server.Origin() + "/commands/retrieveinfo.asp?filler=0") == 1; }));
+    EXPECT_EQ(CountLogged(platform::LogLevel::Warning, "\nError:"), 1);
+    EXPECT_EQ(ZorbaloOptions::mainMenuInfoTextCaption, std::optional<std::string>("Cup weekend"));
+    FakePingService::Uninstall();
 }
 
 TEST_F(MenuManagerTest, AStoredReplySetsTheInformationButton) {
@@ -353,14 +410,20 @@ TEST_F(MenuManagerTest, AStoredReplySetsTheInformationButton) {
     EXPECT_EQ(ZorbaloOptions::retrieveInfoLastTimestamp, 500);
     EXPECT_EQ(UiHarness::ReadText("Canvas/InfoButton/Text"), "Season news");
     harness->RunFrames(SHOW_FRAMES);
+    // Pressed, the server's page of the link opens once the online check finds a connection.
+    FakePingService::Install(0);
+    platform::GameObject::Create("ZorbaloUrlManager")->AddComponent<ZorbaloUrlManager>();
     ASSERT_TRUE(harness->Press("Canvas/InfoButton"));
-    EXPECT_EQ(CountLogged(platform::LogLevel::Info, "OpenPageAppl: stand-in, no page opened for \"news\""), 1);
+    harness->RunFrames(2);
+    EXPECT_EQ(CountLogged(platform::LogLevel::Info, "/appl.asp?loc=news&filler=0&lang=EN"), 1);
+    FakePingService::Uninstall();
 
     // A caption without a link: the button shows and does nothing.
     menu->StoreInfoReply("<info><infotext><caption>Just a note</caption></infotext></info>", 501);
     harness->RunFrames(2);
     ASSERT_TRUE(harness->Press("Canvas/InfoButton"));
-    EXPECT_EQ(CountLogged(platform::LogLevel::Info, "OpenPageAppl"), 1);
+    harness->RunFrames(2);
+    EXPECT_EQ(CountLogged(platform::LogLevel::Info, "/appl.asp?loc="), 1);
     // No infotext: an empty caption hides the button.
     menu->StoreInfoReply("<info/>", 502);
     EXPECT_FALSE(Shown("Canvas/InfoButton"));
