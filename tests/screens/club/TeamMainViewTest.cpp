@@ -372,23 +372,23 @@ TEST_F(TeamMainBonusTest, OnlyTheHomeClubsScreenOffersTheBonusWhenBothCoachesAre
     ASSERT_TRUE(VideoAds::DailyAdAvailable());
 
     ASSERT_NE(Open(human), nullptr);
-    EXPECT_TRUE(Shows("Daily bonus"));
+    EXPECT_TRUE(Shows("Video bonus"));
     EXPECT_GT(ClubTurn::PlayTurn(*harness, ClubTurn::ClubScreens().back()), 0) << "declined";
     harness->RunFrames(2);
     ASSERT_NE(Open(away), nullptr);
-    EXPECT_FALSE(Shows("Daily bonus"));
+    EXPECT_FALSE(Shows("Video bonus"));
     CloseAll();
 
     human->SetComputerCoach();
     ASSERT_NE(Open(away), nullptr);
-    EXPECT_TRUE(Shows("Daily bonus")) << "the host has no present coach";
+    EXPECT_TRUE(Shows("Video bonus")) << "the host has no present coach";
 }
 
 TEST_F(TeamMainBonusTest, TheBonusIsOfferedOnlyOnALeagueRoundThree) {
     platform::LocalRewardedVideo::ArmForTests(platform::LocalRewardedVideo::Outcome::Finished);
     MakeWorld(2);
     ASSERT_NE(Open(), nullptr);
-    EXPECT_FALSE(Shows("Daily bonus"));
+    EXPECT_FALSE(Shows("Video bonus"));
 }
 
 // Watched to the end: 2 to 5 coins, written to the store at once with the day; skipped: nothing.
@@ -398,7 +398,7 @@ TEST_F(TeamMainBonusTest, AWatchedVideoGivesCoinsThatAreStoredAtOnce) {
     platform::LocalRewardedVideo::ArmForTests(platform::LocalRewardedVideo::Outcome::Finished);
     TeamMainView* screen = Open();
     ASSERT_NE(screen, nullptr);
-    ASSERT_EQ(ClubTurn::TitleOf(ClubTurn::TopPopUp()), "Daily bonus") << "the last opened, seen first";
+    ASSERT_EQ(ClubTurn::TitleOf(ClubTurn::TopPopUp()), "Video bonus") << "the last opened, seen first";
     ASSERT_TRUE(ClubTurn::Press(*harness, ClubTurn::TopPopUp(), Answer::Yes));
     harness->RunFrames(2);
     const int coins = ZorbaloOptions::totalCoins - 10;
