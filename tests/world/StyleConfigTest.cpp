@@ -138,7 +138,9 @@ TEST(StyleConfigTemplateTest, AKeyIsFilledAsTheFormatterFillsIt) {
         const FormatResult formatted = CompositeFormat::FormatWith(keyTemplate, "Green");
         const std::optional<std::string> filled = StyleConfig::FillTemplate(keyTemplate, "Green");
         EXPECT_EQ(filled.has_value(), formatted.ok) << keyTemplate;
-        if (filled && formatted.ok) EXPECT_EQ(*filled, formatted.text) << keyTemplate;
+        if (filled && formatted.ok) {
+            EXPECT_EQ(*filled, formatted.text) << keyTemplate;
+        }
     }
 }
 

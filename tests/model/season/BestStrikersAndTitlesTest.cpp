@@ -159,7 +159,9 @@ TEST_F(BestStrikersAndTitlesTest, TheEndOfASeasonBooksTitlesLastWinnersAndTheBes
         EXPECT_EQ(record.winnersData[2]->first, champion);
         EXPECT_EQ(record.winnersData[2]->second, champion->Coach());
         EXPECT_EQ(record.winnersData[0].has_value(), c.nationalCupOn);
-        if (c.nationalCupOn) EXPECT_EQ(record.winnersData[0]->first, cupWinner);
+        if (c.nationalCupOn) {
+            EXPECT_EQ(record.winnersData[0]->first, cupWinner);
+        }
         EXPECT_FALSE(record.winnersData[1].has_value());
 
         ASSERT_EQ(screens.endSeasons.size(), c.screenShown ? 1u : 0u);

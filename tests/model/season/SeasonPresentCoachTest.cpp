@@ -88,8 +88,9 @@ TEST_F(SeasonPresentCoachTest, APresentCoachPlaysAShortSeasonThroughTheScreens) 
         }
         if (form.object && form.frames == kFormWaitFrames) harness->Press(std::string(kForm) + "/BackButton");
         // His turn, played through to the prepared match before the day's screens.
-        if (const auto clubs = ClubTurn::ClubScreens(); !clubs.empty() && clubs.back()->listFilled)
+        if (const auto clubs = ClubTurn::ClubScreens(); !clubs.empty() && clubs.back()->listFilled) {
             EXPECT_GT(ClubTurn::PlayTurn(*harness, clubs.back()), 0);
+        }
         if (lineUp.Follow(kLineUp, ScreenTest::SHOW_FRAMES)) {
             // Done, unless a sent-off or injured player must be replaced first: then the screen is left as the
             // match-day tests leave it.

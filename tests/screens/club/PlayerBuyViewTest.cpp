@@ -189,7 +189,9 @@ TEST_F(PlayerBuyTest, EachPickerMarksTheRecordsChoiceAndSavesTheNewOne) {
         EXPECT_FALSE(Marked(c.chosen));
         Choose(c.chosen);
         EXPECT_FALSE(UiHarness::Find(kPicker));
-        if (*c.desc) EXPECT_EQ(UiHarness::ReadText(std::string(kScreen) + "/" + c.shown), c.desc);
+        if (*c.desc) {
+            EXPECT_EQ(UiHarness::ReadText(std::string(kScreen) + "/" + c.shown), c.desc);
+        }
         if (*c.code) {
             const std::string value = std::string(c.shown).substr(0, std::string(c.shown).size() - 4) + "Value";
             EXPECT_EQ(UiHarness::ReadText(std::string(kScreen) + "/" + value), c.code);

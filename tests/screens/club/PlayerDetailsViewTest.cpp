@@ -315,8 +315,9 @@ TEST_F(PlayerDetailsViewTest, InjuryAndSuspensionReadInMatchesAndOfferAVideoOnly
             EXPECT_EQ(ButtonShown(row), c.button);
             EXPECT_EQ(Shown(injury ? "PLAYER_SUSPENDED" : "PLAYER_INJURED"), "No");
             EXPECT_FALSE(ButtonShown(injury ? "PLAYER_SUSPENDED" : "PLAYER_INJURED"));
-            if (c.button)
+            if (c.button) {
                 EXPECT_EQ(IconOf(row), injury ? PlayerBase::HealInjuryIcon()->name() : PlayerBase::RemoveRedCardIcon()->name());
+            }
         }
     }
     // Four buttons, four pictures.
