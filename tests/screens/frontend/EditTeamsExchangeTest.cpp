@@ -153,11 +153,14 @@ TEST_F(EditTeamsExchangeTest, ADownloadAppliesTheFileKeepingLocalRenamingsWhileA
         Press(std::string(kImportPanel) + "/Content/KeepLocalChanges");
         EXPECT_EQ(ZorbaloOptions::keepLocalNameChanges, keepLocal);
         TypeInto(std::string(kImportPanel) + "/Content/CodeInput", "SHARED42");
+        // The reply is held back a moment, so that the overlay is seen while the download runs.
+        server.SetFault("getplayernames", LoopbackFault{.delay = std::chrono::milliseconds(300)});
         Press(std::string(kImportPanel) + "/Content/DownloadButton", 2);
         EXPECT_FALSE(Shown(kImportPanel));
         EXPECT_TRUE(UiHarness::Find("_Canvas/LoadingView"));
 
         EXPECT_EQ(AwaitPopUp(), View()->infoFileDownloaded);
+        server.SetFault("getplayernames", LoopbackFault{});
         EXPECT_EQ(Downloads().back().Param("file"), "SHARED42.csv");
         EXPECT_EQ(ClubById(1)->Name(), "Sul Atlético");
         EXPECT_EQ(ClubById(2)->Name(), keepLocal ? "My Estrela" : "Estrela do Norte");

@@ -54,7 +54,7 @@ protected:
         int id;
         std::string name;
         std::string nac = "POR";
-        std::vector<std::string> players;
+        std::vector<std::string> players = {};
     };
     static BasicTeamsReader::TeamFile ClubFile(const Club& club) {
         std::string text = "Fixture club\nversion:2019.1\nnac:" + club.nac +
@@ -153,7 +153,9 @@ protected:
         auto* field = UiHarness::FindComponent<platform::InputField>(path);
         ASSERT_TRUE(field) << path;
         field->SetText("");
-        if (!text.empty()) ASSERT_TRUE(harness->Type(path, text));
+        if (!text.empty()) {
+            ASSERT_TRUE(harness->Type(path, text));
+        }
     }
     // A rename through the name panel: the row's or button's panel opened first by the caller.
     void Rename(const std::string& newName) {

@@ -37,7 +37,9 @@ protected:
                 const std::vector<std::string> lines = UiHarness::DrawnLines(text, &width, &drawn);
                 // A text that may wrap is whole on its lines; any other on one line.
                 EXPECT_FALSE(lines.empty()) << path << " at " << size << " is not drawn";
-                if (!text->wrap) EXPECT_EQ(lines.size(), 1u) << path << " at " << size;
+                if (!text->wrap) {
+                    EXPECT_EQ(lines.size(), 1u) << path << " at " << size;
+                }
                 EXPECT_LE(drawn, width + 1) << path << " at " << size << " is cut";
             }
         });
