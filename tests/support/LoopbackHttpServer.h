@@ -39,7 +39,7 @@ struct LoopbackReply {
     int status = 200;
     std::string contentType = "text/plain";
     std::string body;
-    std::vector<std::pair<std::string, std::string>> headers; // extra headers ("Location", ...)
+    std::vector<std::pair<std::string, std::string>> headers = {}; // extra headers ("Location", ...)
 };
 
 // What a route does instead of (or besides) answering.

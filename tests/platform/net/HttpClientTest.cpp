@@ -47,7 +47,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(server.Start());
         server.Route("/hello", [](const LoopbackRequest& r) {
-            return LoopbackReply{200, "text/plain", "hello " + r.Param("who"), {}};
+            return LoopbackReply{200, "text/plain", "hello " + r.Param("who")};
         });
     }
     void TearDown() override {
@@ -75,7 +75,7 @@ TEST_F(HttpClientTest, AGetBringsTheStatusAndBodyAtTheNextDrainOnly) {
 }
 
 TEST_F(HttpClientTest, AMultipartPostSendsTheFieldsThenTheFileInOrder) {
-    server.Route("/upload", [](const LoopbackRequest&) { return LoopbackReply{200, "text/plain", "ok", {}}; });
+    server.Route("/upload", [](const LoopbackRequest&) { return LoopbackReply{200, "text/plain", "ok"}; });
     MultipartForm form;
     form.fields = {{"code", "AB12"}, {"title", "Équipe & co"}, {"empty", ""}};
     const std::string bytes("line1\r\n\0\xFF--end", 14);
@@ -114,7 +114,7 @@ TEST_F(HttpClientTest, AStatusFrom400IsAnHttpErrorWithItsBody) {
 }
 
 TEST_F(HttpClientTest, ABodyOverTheCapAbortsTheTransfer) {
-    server.Route("/exact", [](const LoopbackRequest&) { return LoopbackReply{200, "text/plain", std::string(1000, 'x'), {}}; });
+    server.Route("/exact", [](const LoopbackRequest&) { return LoopbackReply{200, "text/plain", std::string(1000, 'x')}; });
     HttpLimits limits = kShort;
     limits.maxBodyBytes = 1000;
     const auto exact = HttpClient::Get(Url("/exact"), limits);
@@ -240,7 +240,7 @@ TEST_F(HttpClientTest, ARedirectIsFollowedOnlyToHttps) {
     server.Route("/start", [other](const LoopbackRequest&) {
         return LoopbackReply{302, "text/plain", "", {{"Location", other}}};
     });
-    server.Route("/other", [](const LoopbackRequest&) { return LoopbackReply{200, "text/plain", "no", {}}; });
+    server.Route("/other", [](const LoopbackRequest&) { return LoopbackReply{200, "text/plain", "no"}; });
     const auto request = HttpClient::Get(Url("/start"), kShort);
     ASSERT_TRUE(DrainUntilDone(*request));
     EXPECT_TRUE(request->Result().networkError);

@@ -37,6 +37,15 @@ protected:
             server->AddCoach({std::nullopt, r.coachId, r.coachGuid, r.coachName, r.teamName, r.points});
         return *server;
     }
+    // A search by name through the search button and its text-input pop-up, until the screen settles.
+    void Search(const std::string& name) {
+        ASSERT_TRUE(PressFooter("SearchButton"));
+        harness->RunFrames(SHOW_FRAMES);
+        const std::string dialog = "_Canvas/DialogInputfieldView/Panel/";
+        ASSERT_TRUE(harness->Type(dialog + "InputField", name));
+        ASSERT_TRUE(harness->Press(dialog + "Buttons/YesButton"));
+        ASSERT_TRUE(Settle());
+    }
     std::vector<LoopbackRequest> RequestsTo(const std::string& command) const {
         return server->Http().RequestsTo(LoopbackCommandServer::CommandPath(command));
     }
@@ -251,15 +260,7 @@ TEST_F(RankingServerTest, TheSearchShowsTheResultHoldsItAndSaysWhenItFindsNothin
     ASSERT_TRUE(Settle());
     ASSERT_EQ(Rows().size(), 12u);
 
-    auto search = [this](const std::string& name) {
-        ASSERT_TRUE(PressFooter("SearchButton"));
-        harness->RunFrames(SHOW_FRAMES);
-        const std::string dialog = "_Canvas/DialogInputfieldView/Panel/";
-        ASSERT_TRUE(harness->Type(dialog + "InputField", name));
-        ASSERT_TRUE(harness->Press(dialog + "Buttons/YesButton"));
-        ASSERT_TRUE(Settle());
-    };
-    search("coach 1");
+    Search("coach 1");
     const auto requests = RequestsTo("getcoachesbyname");
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].Param("nameQuery"), "coach 1");
@@ -278,7 +279,7 @@ TEST_F(RankingServerTest, TheSearchShowsTheResultHoldsItAndSaysWhenItFindsNothin
     EXPECT_FALSE(UiHarness::Find("_Canvas/DialogInputfieldView"));
 
     // From the result, a new search; it finds nothing.
-    search("nobody");
+    Search("nobody");
     EXPECT_EQ(PopUpTitle(), T("RANKING_SEARCH_RESULT_EMPTY_TITLE"));
     EXPECT_EQ(PopUpText(), T("RANKING_SEARCH_RESULT_EMPTY_DESC"));
     PressPopUp("OkButton");
@@ -286,7 +287,7 @@ TEST_F(RankingServerTest, TheSearchShowsTheResultHoldsItAndSaysWhenItFindsNothin
     EXPECT_NE(Header().find("coach 1"), std::string::npos) << "the title still names the result shown";
 
     s.SetFault("getcoachesbyname", LoopbackFault{.status = 500});
-    search("coach 2");
+    Search("coach 2");
     EXPECT_EQ(PopUpTitle(), T("ERROR_NETWORK_FAILED"));
     EXPECT_EQ(PopUpText(), T("RANKING_ERROR_SEARCH"));
     PressPopUp("OkButton");
@@ -301,17 +302,9 @@ TEST_F(RankingServerTest, PicturesOfASearchResultAndOfTheEmptySearchPopUp) {
     s.AddCoach({std::nullopt, "", "own-1", "Ana Coachella", "Vila Nova Futebol Clube", 85});
     ASSERT_NE(Open(), nullptr);
     ASSERT_TRUE(Settle());
-    auto search = [this](const std::string& name) {
-        ASSERT_TRUE(PressFooter("SearchButton"));
-        harness->RunFrames(SHOW_FRAMES);
-        const std::string dialog = "_Canvas/DialogInputfieldView/Panel/";
-        ASSERT_TRUE(harness->Type(dialog + "InputField", name));
-        ASSERT_TRUE(harness->Press(dialog + "Buttons/YesButton"));
-        ASSERT_TRUE(Settle());
-    };
-    search("coach 1");
+    Search("coach 1");
     ASSERT_EQ(CoachNames(), (std::vector<std::string>{"Coach 1", "Coach 10", "Coach 11", "Coach 12", "Coach 13"}));
-    search("coach");
+    Search("coach");
     ASSERT_EQ(Rows().size(), 15u);
     SaveAtThreeSizes("Ranking_Search", [&](const std::string& size) {
         EXPECT_EQ(Header(), LanguageController::Translate("RANKING_SEARCH_BY_NAME_TITLE", "coach")) << size;
@@ -319,7 +312,7 @@ TEST_F(RankingServerTest, PicturesOfASearchResultAndOfTheEmptySearchPopUp) {
         EXPECT_FALSE(Active(View()->shareButton)) << size;
         EXPECT_EQ(UiHarness::GeometryErrors(UiHarness::Find(kScreen)), std::vector<std::string>{}) << size;
     });
-    search("nobody");
+    Search("nobody");
     ASSERT_TRUE(PopUpShown());
     SaveAtThreeSizes("Ranking_SearchEmpty", [&](const std::string& size) {
         EXPECT_EQ(PopUpTitle(), T("RANKING_SEARCH_RESULT_EMPTY_TITLE")) << size;
